@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Measures the real game in a real window under Xvfb: processor time of an
+idle window over 10 s, and peak memory after 1,000 new games.
+
+Usage: tools/measure.py BUILD/sachy ASSETS_DIR [runs]
+Prints one line per run and the medians."""
+
+import os
+import statistics
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import okno  # noqa: E402
+
+TIKY = os.sysconf("SC_CLK_TCK")
+
+
+def cas_procesoru(pid):
+    """User plus system time of the process, in seconds."""
+    with open("/proc/%d/stat" % pid) as f:
+        pole = f.read().rsplit(")", 1)[1].split()
+    return (int(pole[11]) + int(pole[12])) / TIKY
+
+
+def pamet(pid, klic):
+    """A /proc/PID/status field in kB (VmHWM: peak resident, VmRSS: now)."""
+    with open("/proc/%d/status" % pid) as f:
+        for radek in f:
+            if radek.startswith(klic + ":"):
+                return int(radek.split()[1])
+    raise KeyError(klic)
+
+
+def jedno_mereni(binarka, aktiva):
+    with okno.Hra(binarka, aktiva, "mereni") as hra:
+        pid = hra.proces.pid
+        hra.ustal()
+        t0 = cas_procesoru(pid)
+        time.sleep(10)
+        necinne = (cas_procesoru(pid) - t0) / 10 * 100
+
+        po_prvni = pamet(pid, "VmHWM")
+        x, y, w, h = okno.DVA_HRACI
+        zacatek = time.monotonic()
+        hra.nastroj(["xdotool", "mousemove", "--window", str(hra.okno), str(x + w // 2),
+                     str(y + h // 2), "click", "--repeat", "1000", "--delay", "1", "1"])
+        # The queue drains once the processor time stops growing.
+        predtim = -1.0
+        while True:
+            time.sleep(0.5)
+            ted = cas_procesoru(pid)
+            if ted == predtim:
+                break
+            predtim = ted
+        trvani = time.monotonic() - zacatek
+        po_tisici = pamet(pid, "VmHWM")
+        return necinne, po_prvni, po_tisici, trvani
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    behu = int(sys.argv[3]) if len(sys.argv) == 4 else 3
+    vysledky = []
+    for i in range(behu):
+        v = jedno_mereni(sys.argv[1], sys.argv[2])
+        print("run %d: idle CPU %.2f %%, peak memory after the first game %d kB, "
+              "after 1,000 new games %d kB (%.1f s)" % ((i + 1,) + v))
+        vysledky.append(v)
+    print("median: idle CPU %.2f %%, peak memory %d kB -> %d kB" % (
+        statistics.median(v[0] for v in vysledky),
+        statistics.median(v[1] for v in vysledky),
+        statistics.median(v[2] for v in vysledky)))
+
+
+if __name__ == "__main__":
+    main()
