@@ -67,7 +67,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SACHY_SOAK_EVENTS=1
   ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE e2e
 
 echo "== A session of 1,000 games under valgrind memcheck =="
-(cd "$root/assets" && valgrind --quiet --leak-check=full --errors-for-leak-kinds=definite,indirect \
+(cd "$root/assets" && valgrind --quiet --leak-check=full --show-leak-kinds=definite,indirect \
+  --errors-for-leak-kinds=definite,indirect \
   --error-exitcode=9 "$root/build-test/tests/test_relace")
 
 echo "== The book's fuzzer, for a bounded number of inputs =="

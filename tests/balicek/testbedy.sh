@@ -50,9 +50,12 @@ for suite in "${releases[@]}"; do
   if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mtime +6)" ]; then
     step "$suite: a clean system (mmdebstrap)"
     # Made aside and moved, so that an interrupted run leaves no half tarball.
-    nice mmdebstrap --quiet --variant=buildd "$suite" "$tarball.new" >"$out/mmdebstrap.log" 2>&1 || {
+    # The format is named: mmdebstrap takes it from the file name otherwise,
+    # and a name not ending in .tar would become a directory.
+    nice mmdebstrap --quiet --variant=buildd --format=tar "$suite" "$tarball.new" \
+      >"$out/mmdebstrap.log" 2>&1 || {
       tail -20 "$out/mmdebstrap.log"
-      rm -f "$tarball.new"
+      rm -rf "$tarball.new"
       fail "mmdebstrap $suite failed"
     }
     mv "$tarball.new" "$tarball"
