@@ -52,6 +52,7 @@ for suite in "${releases[@]}"; do
     # Made aside and moved, so that an interrupted run leaves no half tarball.
     # The format is named: mmdebstrap takes it from the file name otherwise,
     # and a name not ending in .tar would become a directory.
+    rm -rf "$tarball.new"
     nice mmdebstrap --quiet --variant=buildd --format=tar "$suite" "$tarball.new" \
       >"$out/mmdebstrap.log" 2>&1 || {
       tail -20 "$out/mmdebstrap.log"
