@@ -203,7 +203,11 @@ await kontrola("captions drawn in free.ttf, not in a fallback", async () => {
     return { free: lisi(vykresli('16px "free.ttf", serif')), serif: lisi(vykresli("16px serif")),
       sans: lisi(vykresli("16px sans-serif")), tmave, nacteno: document.fonts.check('16px "free.ttf"') };
   });
-  if (!o.nacteno || o.tmave < 50 || o.free !== 0 || o.serif === 0 || o.sans === 0) {
+  // serif is the fallback Emscripten's SDL_ttf names after the font, so it
+  // must differ. sans-serif is only reported: where fonts-liberation is
+  // installed (Debian 13's chromium pulls it in), it is Liberation Sans, the
+  // very font of free.ttf, and draws the same pixels.
+  if (!o.nacteno || o.tmave < 50 || o.free !== 0 || o.serif === 0) {
     throw new Error(JSON.stringify(o));
   }
   return `${o.tmave} dark pixels; differing from free.ttf 0, from serif ${o.serif / 4}, sans-serif ${o.sans / 4}`;
