@@ -7,6 +7,18 @@
 # web version, built with Emscripten and tested in chromium.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+
+# Each stage starts with its heading; at the end, how long each one took.
+casy=()
+kratce=setup
+od=$SECONDS
+etapa() { # HEADING SHORT-NAME
+  casy+=("$(printf '%5d s  %s' $((SECONDS - od)) "$kratce")")
+  echo "== $1 =="
+  kratce=$2
+  od=$SECONDS
+}
+
 "$root/tools/setup.sh"
 jobs=$(nproc)
 
@@ -33,14 +45,14 @@ sdl_knihovna() {
     "$balik" "$cesta"
 }
 
-echo "== Build =="
+etapa "Build" "build"
 rm -rf "$root/build-test"
 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build-test" -j"$jobs"
 
 prvni=$(sdl_knihovna)
 [ -n "$prvni" ] || { echo "the game loads no libSDL-1.2.so.0" >&2; exit 1; }
-echo "== The whole suite on ${prvni#*$'\t'} =="
+etapa "The whole suite on ${prvni#*$'\t'}" "suite"
 ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
 # Debian 12 keeps sdl12-compat in a directory of its own, which the same
@@ -52,13 +64,14 @@ if dpkg-query -W -f='${Status}' libsdl1.2-compat 2>/dev/null | grep -q "install 
   druha=$(LD_LIBRARY_PATH=$compat sdl_knihovna)
 fi
 if [ -z "$druha" ] || [ "${druha%%$'\t'*}" = "${prvni%%$'\t'*}" ]; then
-  echo "== The suite on a second SDL 1.2: skipped, this system has only one (${prvni#*$'\t'}) =="
+  etapa "The suite on a second SDL 1.2: skipped, this system has only one (${prvni#*$'\t'})" \
+    "second SDL 1.2 (skipped)"
 else
-  echo "== The whole suite again on ${druha#*$'\t'} =="
+  etapa "The whole suite again on ${druha#*$'\t'}" "suite on the second SDL 1.2"
   LD_LIBRARY_PATH=$compat ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 fi
 
-echo "== Under AddressSanitizer and UBSan =="
+etapa "Under AddressSanitizer and UBSan" "ASan/UBSan build and suite"
 rm -rf "$root/build-asan"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSACHY_SANITIZE=ON \
   -DSACHY_BENCH=OFF -DSACHY_TOOLS=OFF
@@ -66,17 +79,21 @@ cmake --build "$root/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SACHY_SOAK_EVENTS=1000000 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE e2e
 
-echo "== A session of 1,000 games under valgrind memcheck =="
+etapa "A session of 1,000 games under valgrind memcheck" "valgrind"
 (cd "$root/assets" && valgrind --quiet --leak-check=full --show-leak-kinds=definite,indirect \
   --errors-for-leak-kinds=definite,indirect \
   --error-exitcode=9 "$root/build-test/tests/test_relace")
 
-echo "== The book's fuzzer, for a bounded number of inputs =="
+etapa "The book's fuzzer, for a bounded number of inputs" "fuzzer"
 "$root/tests/fuzz/run.sh" "$root/build-fuzz" 20000
 
-echo "== The Debian package in clean Debian 12 and 13 systems =="
+etapa "The Debian package in clean Debian 12 and 13 systems" "package testbeds"
 JOBS="$jobs" "$root/tests/balicek/testbedy.sh" "$root/build-testbedy"
 
-echo "== The web version: built with Emscripten, tested in Debian's chromium =="
+etapa "The web version: built with Emscripten, tested in Debian's chromium" "web"
 rm -rf "$root/build-web-test"
 SACHY_WEB_BUILD=$root/build-web-test JOBS=$jobs "$root/tools/web.sh" test "$root/build-web-test/site"
+
+etapa "All passed; the time of each stage" ""
+printf '%s\n' "${casy[@]}"
+printf '%5d s  %s\n' "$SECONDS" "in all"
