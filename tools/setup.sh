@@ -14,14 +14,17 @@ packages=(
   mmdebstrap sbuild autopkgtest uidmap
 )
 # Where the archive has them: sdl12-compat beside classic SDL 1.2 (Debian 12;
-# on Debian 13 it is the only SDL 1.2 and libsdl1.2-dev already brings it).
+# on Debian 13 a transitional package of links to the one SDL 1.2 there is,
+# which the test command tells from a second library).
 optional=(libsdl1.2-compat)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 "$@"; }
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-known() { apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [^(]'; }
+# Tested on captured output, not through `| grep -q`: grep stops reading at
+# the first match, and with pipefail the writer's SIGPIPE fails the test.
+installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
+known() { [[ $(apt-cache policy "$1" 2>/dev/null) =~ Candidate:\ [^\(] ]]; }
 
 # A fresh system may have no package lists yet; without them apt knows nothing.
 compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null || apt_get update -qq

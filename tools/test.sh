@@ -59,7 +59,7 @@ ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 # binaries load when it comes first; on Debian 13 that directory holds only
 # links to the one SDL 1.2 there is.
 druha=""
-if dpkg-query -W -f='${Status}' libsdl1.2-compat 2>/dev/null | grep -q "install ok installed"; then
+if [ "$(dpkg-query -W -f='${Status}' libsdl1.2-compat 2>/dev/null)" = "install ok installed" ]; then
   compat=$(dirname "$(dpkg -L libsdl1.2-compat | grep '/libSDL-1.2.so.0$' | head -1)")
   druha=$(LD_LIBRARY_PATH=$compat sdl_knihovna)
 fi
