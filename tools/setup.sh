@@ -2,11 +2,15 @@
 # Installs the Debian packages the game, its tests and its tools need; only
 # what is missing, so a second run costs nothing. For Debian 12 and 13: what
 # differs between them is asked of apt, not of the release's name.
+#
+#   tools/setup.sh        everything: the game, its tests, tools and package
+#   tools/setup.sh hra    only what building and playing the game needs
 set -euo pipefail
 
+# Building the game and playing it.
+game=(build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev)
 packages=(
-  build-essential cmake pkg-config
-  libsdl1.2-dev libsdl-ttf2.0-dev
+  "${game[@]}"
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
   valgrind clang libclang-rt-dev python3 desktop-file-utils
@@ -17,6 +21,14 @@ packages=(
 # on Debian 13 a transitional package of links to the one SDL 1.2 there is,
 # which the test command tells from a second library).
 optional=(libsdl1.2-compat)
+case "${1:-}" in
+  "") ;;
+  hra) packages=("${game[@]}") optional=() ;;
+  *)
+    echo "usage: $0 [hra]" >&2
+    exit 2
+    ;;
+esac
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -44,7 +56,8 @@ fi
 
 # sbuild and autopkgtest make their clean systems in a user namespace, which
 # needs a subordinate id range for the user who runs them (adduser gives one to
-# new users, not to root).
+# new users, not to root). Playing needs none.
+[ "${1:-}" != hra ] || exit 0
 user=$(id -un)
 if ! grep -q "^$user:" /etc/subuid 2>/dev/null || ! grep -q "^$user:" /etc/subgid 2>/dev/null; then
   echo "Adding subordinate ids 100000-165535 for $user"

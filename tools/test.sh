@@ -53,7 +53,7 @@ cmake --build "$root/build-test" -j"$jobs"
 prvni=$(sdl_knihovna)
 [ -n "$prvni" ] || { echo "the game loads no libSDL-1.2.so.0" >&2; exit 1; }
 etapa "The whole suite on ${prvni#*$'\t'}" "suite"
-ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
+ctest --test-dir "$root/build-test" --output-on-failure --no-tests=error -j"$jobs"
 
 # Debian 12 keeps sdl12-compat in a directory of its own, which the same
 # binaries load when it comes first; on Debian 13 that directory holds only
@@ -68,7 +68,7 @@ if [ -z "$druha" ] || [ "${druha%%$'\t'*}" = "${prvni%%$'\t'*}" ]; then
     "second SDL 1.2 (skipped)"
 else
   etapa "The whole suite again on ${druha#*$'\t'}" "suite on the second SDL 1.2"
-  LD_LIBRARY_PATH=$compat ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
+  LD_LIBRARY_PATH=$compat ctest --test-dir "$root/build-test" --output-on-failure --no-tests=error -j"$jobs"
 fi
 
 etapa "Under AddressSanitizer and UBSan" "ASan/UBSan build and suite"
@@ -77,7 +77,7 @@ cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSACHY
   -DSACHY_BENCH=OFF -DSACHY_TOOLS=OFF
 cmake --build "$root/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SACHY_SOAK_EVENTS=1000000 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE e2e
+  ctest --test-dir "$root/build-asan" --output-on-failure --no-tests=error -j"$jobs" -LE e2e
 
 etapa "A session of 1,000 games under valgrind memcheck" "valgrind"
 (cd "$root/assets" && valgrind --quiet --leak-check=full --show-leak-kinds=definite,indirect \

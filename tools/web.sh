@@ -76,7 +76,7 @@ case "$prikaz" in
     ;;
   test | bench)
     # Versions from the lock file; the browser is Debian's, none is downloaded.
-    (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --no-progress --loglevel=error)
     skript=$root/tests/web/test_web.mjs
     [ "$prikaz" = test ] || skript=$root/bench/web.mjs
     timeout -k 10 900 node "$skript" "$site"
