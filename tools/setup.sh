@@ -21,9 +21,10 @@ packages=(
 # on Debian 13 a transitional package of links to the one SDL 1.2 there is,
 # which the test command tells from a second library).
 optional=(libsdl1.2-compat)
+subids=yes
 case "${1:-}" in
   "") ;;
-  hra) packages=("${game[@]}") optional=() ;;
+  hra) packages=("${game[@]}") optional=() subids=no ;;
   *)
     echo "usage: $0 [hra]" >&2
     exit 2
@@ -57,7 +58,7 @@ fi
 # sbuild and autopkgtest make their clean systems in a user namespace, which
 # needs a subordinate id range for the user who runs them (adduser gives one to
 # new users, not to root). Playing needs none.
-[ "${1:-}" != hra ] || exit 0
+[ "$subids" = yes ] || exit 0
 user=$(id -un)
 if ! grep -q "^$user:" /etc/subuid 2>/dev/null || ! grep -q "^$user:" /etc/subgid 2>/dev/null; then
   echo "Adding subordinate ids 100000-165535 for $user"
