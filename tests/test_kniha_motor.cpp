@@ -1,7 +1,7 @@
 // The book's report and generator with a fake engine that answers from a
 // table: the report's figures on a small book, and every way the engine can
 // fail, with its message, its exit status and the old book left alone.
-#include "book/tvorba.h"
+#include "kniha/tvorba.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // from the game's own rules and book code.
 #pragma once
 
-#include "book/uci.h"
+#include "kniha/uci.h"
 
 #include <map>
 #include <string>

@@ -10,7 +10,7 @@
 // book the way the game plays it. Run from the source tree's root: the
 // defaults are assets/a.txt and .cache/kniha.tsv there.
 #include "book/kontrola.h"
-#include "book/tvorba.h"
+#include "kniha/tvorba.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // played from the start; it is set up again on a new game whenever it is
 // needed, so every move, every check test and every step of the book cursor
 // is the game's own.
-#include "book/tvorba.h"
+#include "kniha/tvorba.h"
 
 #include "model/sachovnice.h"
 #include "rules/fen.h"

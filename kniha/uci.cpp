@@ -1,7 +1,7 @@
 // The UCI client: pipes to a child process, a time limit on every answer,
 // and a clear failure for an engine that cannot start, dies, stays silent or
 // writes what cannot be read.
-#include "book/uci.h"
+#include "kniha/uci.h"
 
 #include <cerrno>
 #include <chrono>
