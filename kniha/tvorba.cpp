@@ -4,9 +4,9 @@
 // is the game's own.
 #include "kniha/tvorba.h"
 
+#include "kniha/fen.h"
+#include "kniha/legalni.h"
 #include "model/sachovnice.h"
-#include "rules/fen.h"
-#include "rules/legalni.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The FEN and the legal moves that tools hand to an analysis engine.
+#include "kniha/fen.h"
+#include "kniha/legalni.h"
 #include "podpora.h"
-#include "rules/fen.h"
-#include "rules/legalni.h"
 
 #include <cstring>
 #include <set>

@@ -1,4 +1,4 @@
-#include "rules/fen.h"
+#include "kniha/fen.h"
 
 #include "model/sachovnice.h"
 

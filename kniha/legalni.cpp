@@ -1,7 +1,7 @@
 // Each own piece is tried on every square the way move input tries it:
 // the piece's own test, never onto a king, and a trial move that must not
 // leave the mover's king attacked. Castling goes through the game's castling.
-#include "rules/legalni.h"
+#include "kniha/legalni.h"
 
 #include "model/sachovnice.h"
 
