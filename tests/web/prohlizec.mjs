@@ -46,34 +46,37 @@ export async function otevri(stranka, adresa, jak = "goto") {
 
 function pocitejcekani(stranka) {
   return stranka.evaluateOnNewDocument(() => {
-    // WebKit's driver runs this only once it reaches the document, which
-    // may be after the page has set Module: its hook is wrapped then, and
-    // a wait already past is counted.
-    const dosavadni = window.Module;
     window.cekani = 0;
+    const pocitej = (m) => {
+      const jeho = m.cekani;
+      m.cekani = () => {
+        window.cekani++;
+        window.posledni = performance.now();
+        jeho();
+      };
+    };
+    // WebKit's driver runs this only once it reaches the document, which
+    // may be after the page has set Module and sachy.js has declared it (a
+    // global that can no longer be redefined): its hook is wrapped then,
+    // and a wait already past is counted.
+    if (window.Module) {
+      pocitej(window.Module);
+      window.cekani = performance.getEntriesByName("sachy-prvni-sachovnice").length;
+      return;
+    }
     let modul;
     // The page sets window.Module; its hook is wrapped as it is set.
     Object.defineProperty(window, "Module", {
       configurable: true,
       get: () => modul,
       set: (m) => {
-        const jeho = m.cekani;
         // sachy.js assigns the same object again.
-        if (m === modul) {
-          return;
+        if (m !== modul) {
+          pocitej(m);
+          modul = m;
         }
-        m.cekani = () => {
-          window.cekani++;
-          window.posledni = performance.now();
-          jeho();
-        };
-        modul = m;
       },
     });
-    if (dosavadni) {
-      window.Module = dosavadni;
-      window.cekani = performance.getEntriesByName("sachy-prvni-sachovnice").length;
-    }
   });
 }
 

@@ -424,12 +424,18 @@ await kontrola("a file that fails to load: a plain message instead of the game",
 });
 
 await kontrola("a browser without WebAssembly: a plain message instead of the game", async () => {
-  if (prohlizec.nemuze.predskript) vynechej("predskript");
-  const zalozni = await spustweb(() => site);
+  // The site with WebAssembly taken away before any script of the page runs,
+  // by a script at the top of its own page: no driver needs to run one first.
+  const bez = mkdtempSync(join(tmpdir(), "sachy-web-bezwasm-"));
+  cpSync(site, bez, { recursive: true });
+  const html = readFileSync(join(bez, "index.html"), "utf8");
+  if (!html.includes("<head>")) throw new Error("index.html without <head>");
+  writeFileSync(join(bez, "index.html"), html.replace("<head>", "<head><script>delete window.WebAssembly;</script>"));
+  const zalozni = await spustweb(() => bez);
   const s2 = await prohlizec.newPage();
   try {
-    await s2.evaluateOnNewDocument(() => { delete window.WebAssembly; });
     await s2.goto(zalozni.adresa);
+    await s2.waitForFunction(() => document.getElementById("stav").className === "chyba", { timeout: 20000 });
     const o = await s2.evaluate(() => ({ text: document.getElementById("stav").textContent,
       trida: document.getElementById("stav").className, skryto: document.getElementById("hra").hidden }));
     if (!o.text.startsWith("Tento prohlizec neumi spustit WebAssembly") || o.trida !== "chyba" || !o.skryto) {
@@ -439,6 +445,7 @@ await kontrola("a browser without WebAssembly: a plain message instead of the ga
   } finally {
     await s2.close();
     zalozni.close();
+    rmSync(bez, { recursive: true, force: true });
   }
 });
 

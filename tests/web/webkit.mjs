@@ -18,8 +18,8 @@ const MINIBROWSER = process.env.MINIBROWSER;
 
 // What WebDriver without BiDi cannot do here; the checks name the reason.
 export const NEMUZE = {
-  predskript: "WebKitWebDriver has no scripts that run before a new document's own (no BiDi): " +
-    "the test's scripts run once the driver reaches the document",
+  predskript: "WebKitWebDriver runs no script before a document's own (no BiDi) and hears no console " +
+    "message: the test's listeners for errors and for the game's waits go in as soon as it reaches the document",
   dotyk: "WebKitGTK delivers touch actions as mouse events and emulates no touch screen",
   uzke: "the window cannot be narrower than about 450 px: the page is shown in an iframe of the size",
   ulohy: "no per-page task times over WebDriver",
@@ -254,9 +254,9 @@ class Stranka {
   async close() {
     await this.#prepni();
     await this.#d.close();
+    // The next command of another page switches to its window.
     this.#p.aktivni = null;
     this.#p.stranky = this.#p.stranky.filter((s) => s !== this);
-    if (this.#p.stranky.length) await this.#p.stranky[0].#prepni();
   }
 }
 
@@ -323,6 +323,8 @@ export async function spust() {
     let okno = prohlizec.prvni;
     prohlizec.prvni = null;
     if (!okno) {
+      // A new window is opened from a current one, which a closed page leaves none of.
+      if (prohlizec.stranky.length) await prohlizec.driver.switchTo().window(prohlizec.stranky[0].okno);
       await prohlizec.driver.switchTo().newWindow("window");
       okno = await prohlizec.driver.getWindowHandle();
     } else {
