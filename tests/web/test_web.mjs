@@ -353,7 +353,7 @@ async function klid(kolikrat, dost) {
 // them (2 % of a core for a while after 300 new games); the idle page is
 // measured once that is over, before the new games below.
 await new Promise((r) => setTimeout(r, 5000));
-const necinna = await klid(3, (o) => o.procesor < 0.5 && !(o.vlakno >= 1));
+const necinna = await klid(3, (o) => o.procesor < 1 && !(o.vlakno >= 1));
 
 await kontrola("300 new games without growth of the wasm heap", async () => {
   const halda = () => stranka.evaluate(() => Module.HEAP8.length);

@@ -22,6 +22,7 @@ export const NEMUZE = {
     "message: the test's listeners for errors and for the game's waits go in as soon as it reaches the document",
   dotyk: "WebKitGTK delivers touch actions as mouse events and emulates no touch screen",
   uzke: "the window cannot be narrower than about 450 px: the page is shown in an iframe of the size",
+  mobil: "no phone emulation: setViewport's isMobile and deviceScaleFactor are not applied",
   ulohy: "no per-page task times over WebDriver",
 };
 
@@ -289,6 +290,7 @@ export async function spust() {
     procesy.unshift(ovladac);
     let hlaseni = "";
     ovladac.stderr.on("data", (d) => { hlaseni += d; });
+    ovladac.on("error", (e) => { hlaseni += e.message; });
     const adresa = `http://127.0.0.1:${port}`;
     // The driver listens a moment after it starts.
     for (let i = 0; ; i++) {
