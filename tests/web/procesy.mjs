@@ -71,7 +71,12 @@ export async function zastav(pidy) {
       // already gone
     }
   });
+  const cekej = async (ms) => {
+    for (let i = 0; i < ms / 50 && pidy.some(zije); i++) await new Promise((r) => setTimeout(r, 50));
+  };
   posli("SIGTERM");
-  for (let i = 0; i < 60 && pidy.some(zije); i++) await new Promise((r) => setTimeout(r, 50));
+  await cekej(3000);
   posli("SIGKILL");
+  // Gone before the caller removes the profile they write to.
+  await cekej(2000);
 }

@@ -12,7 +12,7 @@ export async function spustpuppeteer(nazev, nemuze, spust) {
   try {
     prohlizec = await spust(profil);
   } catch (e) {
-    rmSync(profil, { recursive: true, force: true });
+    rmSync(profil, { recursive: true, force: true, maxRetries: 3 });
     throw e;
   }
   const pid = prohlizec.process().pid;
@@ -25,7 +25,7 @@ export async function spustpuppeteer(nazev, nemuze, spust) {
       // stopped below
     }
     await zastav(procesy);
-    rmSync(profil, { recursive: true, force: true });
+    rmSync(profil, { recursive: true, force: true, maxRetries: 3 });
   };
   // "HeadlessChrome/156.0.8078.129", "firefox/153.9.0esr"
   const verze = (await prohlizec.version()).replace(/^[^/]*\//, "");

@@ -275,7 +275,7 @@ export async function spust() {
       const zbyle = procesy.flatMap((p) => [...potomci(p.pid), p.pid]);
       if (prohlizec.driver) await Promise.race([prohlizec.driver.quit().catch(() => {}), cekej(5000)]);
       await zastav(zbyle);
-      rmSync(profil, { recursive: true, force: true });
+      rmSync(profil, { recursive: true, force: true, maxRetries: 3 });
     },
   };
   try {
