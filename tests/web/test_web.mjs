@@ -160,6 +160,7 @@ const zavri = async () => {
 for (const signal of ["SIGTERM", "SIGINT"]) {
   process.on(signal, () => zavri().finally(() => process.exit(2)));
 }
+// (The checks are not indented inside this try.)
 try {
 console.log(`${prohlizec.nazev} ${prohlizec.verze}`);
 for (const [klic, duvod] of Object.entries(prohlizec.nemuze)) console.log(`      cannot (${klic}): ${duvod}`);
@@ -319,6 +320,8 @@ for (const [nazev, sirka, vyska, dotykem] of [
     await klik(stranka, DVA_HRACI);
     const bod = await naplatne(stranka, 0, 0);
     const styl = await stranka.$eval("#hra", (c) => getComputedStyle(c).imageRendering);
+    const okno = await stranka.evaluate(() => [innerWidth, innerHeight]);
+    if (okno[0] !== sirka || okno[1] !== vyska) throw new Error(`the page is ${okno.join(" x ")}`);
     // Firefox lays out in 1/60 px: a 400 px wide viewport comes out 399.98.
     if (Math.abs(bod.sirka - sirka) > 0.05 || Math.abs(bod.vyska - sirka * 0.75) > 0.05 ||
       styl !== "pixelated") {
@@ -327,7 +330,7 @@ for (const [nazev, sirka, vyska, dotykem] of [
     await tahy(stranka, ["e2e4", "d7d5", "e4d5"], dotykem);
     await ocekavej(stranka, ["e2e4", "d7d5", "e4d5"].reduce(tahni, zakladni()));
     await stranka.screenshot({ path: snimek(sirka) });
-    const jinak = omezeni(...(dotykem ? ["dotyk"] : []), ...(sirka < 800 ? ["uzke"] : []));
+    const jinak = omezeni(...(dotykem ? ["dotyk"] : []), ...(stranka.viewport().ramec ? ["uzke"] : []));
     return `canvas ${bod.sirka.toFixed(0)} x ${bod.vyska.toFixed(0)}${jinak ? "; " + jinak : ""}`;
   });
 }

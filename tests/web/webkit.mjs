@@ -194,6 +194,7 @@ class Stranka {
     (this.#posluchaci[udalost] ||= []).push(cb);
   }
 
+  // With `ramec` set while the page is shown in an iframe.
   viewport() {
     return this.#rozmer;
   }
@@ -205,24 +206,22 @@ class Stranka {
     await this.#prepni();
     const d = this.#d;
     const adresa = this.#ramec || (await this.#spust("() => location.href"));
+    const bylramec = this.#ramec !== null;
+    // The window's size is read at the top, not in the iframe.
+    if (bylramec) {
+      await d.switchTo().defaultContent();
+      this.#ramec = null;
+    }
     const okraj = this.#p.okraj;
     await d.manage().window().setRect({ width: width + okraj.w, height: height + okraj.h });
     const [w, h] = await d.executeScript("return [innerWidth, innerHeight]");
     this.#rozmer = { width, height };
     if ((w === width && h === height) || !adresa.startsWith("http")) {
-      if (this.#ramec) {
-        await d.switchTo().defaultContent();
-        this.#ramec = null;
-        await this.goto(adresa);
-      }
+      if (bylramec) await this.goto(adresa);
       return;
     }
     if (w < width || h < height) throw new Error(`the window is ${w} x ${h}, not ${width} x ${height}`);
     await this.#odejdi();
-    if (this.#ramec) {
-      await d.switchTo().defaultContent();
-      this.#ramec = null;
-    }
     // A document of the site's own origin holds the iframe (the site answers
     // an unknown path with a plain 404 page).
     const obal = new URL("sachy-ramec-testu", adresa).href;
@@ -238,6 +237,7 @@ class Stranka {
       document.body.appendChild(r);`, adresa, width, height);
     await d.switchTo().frame(0);
     this.#ramec = adresa;
+    this.#rozmer.ramec = true;
     await this.#novydokument(adresa);
   }
 
