@@ -420,9 +420,10 @@ await kontrola("a file that fails to load: a plain message instead of the game",
     }
     return `"${o.text}"`;
   } finally {
-    await s2.close();
+    // The copy goes even if closing the page fails.
     rozbity.close();
     rmSync(bez, { recursive: true, force: true });
+    await s2.close();
   }
 });
 
@@ -446,9 +447,10 @@ await kontrola("a browser without WebAssembly: a plain message instead of the ga
     }
     return `"${o.text}"`;
   } finally {
-    await s2.close();
+    // The copy goes even if closing the page fails.
     zalozni.close();
     rmSync(bez, { recursive: true, force: true });
+    await s2.close();
   }
 });
 
