@@ -4,7 +4,8 @@
 # another library (Debian 12), the suite under AddressSanitizer and UBSan,
 # valgrind, the book's fuzzer, and the Debian package built, tested, linted
 # and tested again installed in clean Debian 12 and 13 systems; then the
-# web version, built with Emscripten and tested in chromium.
+# web version, built with Emscripten and tested in chromium, firefox-esr and
+# WebKitGTK.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -90,7 +91,7 @@ etapa "The book's fuzzer, for a bounded number of inputs" "fuzzer"
 etapa "The Debian package in clean Debian 12 and 13 systems" "package testbeds"
 JOBS="$jobs" "$root/tests/balicek/testbedy.sh" "$root/build-testbedy"
 
-etapa "The web version: built with Emscripten, tested in Debian's chromium" "web"
+etapa "The web version: built with Emscripten, tested in chromium, firefox-esr and WebKitGTK" "web"
 rm -rf "$root/build-web-test"
 SACHY_WEB_BUILD=$root/build-web-test JOBS=$jobs "$root/tools/web.sh" test "$root/build-web-test/site"
 

@@ -6,8 +6,9 @@
 #   tools/web.sh [SITE]             builds the site into SITE (default build-web/site)
 #   tools/web.sh serve [SITE] [PORT]  builds it and serves it on http://127.0.0.1:PORT/ (8000)
 #   tools/web.sh zip [OUTDIR]       builds it and packs OUTDIR/sachy-web-VERSION.zip (default out/)
-#   tools/web.sh test [SITE]        builds it and runs the browser test in Debian's chromium
-#   tools/web.sh bench [SITE]       builds it and measures it there (bench/web.mjs)
+#   tools/web.sh test [SITE]        builds it and runs the browser test in three engines:
+#                                   Debian's chromium, firefox-esr and WebKitGTK (MiniBrowser)
+#   tools/web.sh bench [SITE]       builds it and measures it in each (bench/web.mjs)
 #
 # SACHY_WEB_BUILD names another build directory than build-web. The site is
 # a folder of static files; any web server hosts it that sends
@@ -40,7 +41,9 @@ potreby=(emscripten cmake python3)
 command -v node >/dev/null || potreby+=(nodejs)
 if [ "$prikaz" = test ] || [ "$prikaz" = bench ]; then
   command -v npm >/dev/null || potreby+=(npm)
-  potreby+=(chromium)
+  # WebKitGTK has no headless mode: its MiniBrowser runs on an Xvfb the
+  # test starts, under WebKitWebDriver.
+  potreby+=(chromium firefox-esr webkit2gtk-driver xvfb)
 fi
 instaluj "${potreby[@]}"
 # Debian's emscripten finds its JavaScript modules there only with Debian's Node.js.

@@ -1,30 +1,22 @@
-// What the browser test and the web benchmark share: Debian's chromium,
-// headless, with a fresh profile; the site served on 127.0.0.1; opening the
-// page until the game waits for its first click; reading the canvas.
-import puppeteer from "puppeteer-core";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+// What the browser test and the web benchmark share: the three browser
+// engines, each with a fresh profile; the site served on 127.0.0.1; opening
+// the page until the game waits for its first click; reading the canvas; the
+// browser's processor time.
+import { casprocesoru, podilprocesoru } from "./procesy.mjs";
 import { spustserver } from "../../tools/web_server.mjs";
 
-export const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
+// Debian's chromium and firefox-esr over puppeteer-core, WebKitGTK's
+// MiniBrowser over WebKitWebDriver. No browser is downloaded and nothing is
+// fetched but the site.
+export const MOTORY = ["chromium", "firefox", "webkit"];
 
-// No browser is downloaded and nothing is fetched but the site.
-export async function spustprohlizec() {
-  const profil = mkdtempSync(join(tmpdir(), "sachy-chromium-"));
-  const prohlizec = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: false,
-    userDataDir: profil,
-    args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-  });
-  const zavri = prohlizec.close.bind(prohlizec);
-  prohlizec.close = async () => {
-    await zavri();
-    rmSync(profil, { recursive: true, force: true });
-  };
-  return prohlizec;
+// The browser: puppeteer's Browser, or for webkit an object with the same
+// newPage() and close(); besides, its `nazev`, `verze`, `pid` (the root of its
+// process tree) and `nemuze`: what its driver cannot do, with the reason.
+export async function spustprohlizec(motor = "chromium") {
+  if (!MOTORY.includes(motor)) throw new Error(`no browser engine ${motor}: ${MOTORY.join(", ")}`);
+  const modul = await import(`./${motor}.mjs`);
+  return modul.spust();
 }
 
 // Serves the directory that `koren()` names; `adresa` is the site's URL.
@@ -55,23 +47,34 @@ export async function otevri(stranka, adresa, jak = "goto") {
 function pocitejcekani(stranka) {
   return stranka.evaluateOnNewDocument(() => {
     window.cekani = 0;
+    const pocitej = (m) => {
+      const jeho = m.cekani;
+      m.cekani = () => {
+        window.cekani++;
+        window.posledni = performance.now();
+        jeho();
+      };
+    };
+    // WebKit's driver runs this only once it reaches the document, which
+    // may be after the page has set Module and sachy.js has declared it (a
+    // global that can no longer be redefined): its hook is wrapped then,
+    // and a wait already past is counted.
+    if (window.Module) {
+      pocitej(window.Module);
+      window.cekani = performance.getEntriesByName("sachy-prvni-sachovnice").length;
+      return;
+    }
     let modul;
     // The page sets window.Module; its hook is wrapped as it is set.
     Object.defineProperty(window, "Module", {
       configurable: true,
       get: () => modul,
       set: (m) => {
-        const jeho = m.cekani;
         // sachy.js assigns the same object again.
-        if (m === modul) {
-          return;
+        if (m !== modul) {
+          pocitej(m);
+          modul = m;
         }
-        m.cekani = () => {
-          window.cekani++;
-          window.posledni = performance.now();
-          jeho();
-        };
-        modul = m;
       },
     });
   });
@@ -122,29 +125,27 @@ export async function klikni(stranka, x, y, dotykem = false) {
   await dokonceno(stranka, pred);
 }
 
-// The processor time so far of every renderer process (the page's among
-// them) and the time the page's main thread has spent in tasks, in seconds.
-// One session per page, which counts the tasks from its start.
+// The processor time so far of the browser's whole process tree, and where
+// the driver can tell (chromium), the time the page's main thread has spent
+// in tasks, in seconds. One session per page, which counts the tasks from its start.
 const sezeni = new WeakMap();
 export async function necinnost(stranka) {
-  const prohlizec = await stranka.browser().target().createCDPSession();
-  const procesy = (await prohlizec.send("SystemInfo.getProcessInfo")).processInfo;
-  await prohlizec.detach();
-  if (!sezeni.has(stranka)) {
-    const s = await stranka.createCDPSession();
-    await s.send("Performance.enable");
-    sezeni.set(stranka, s);
+  const prohlizec = stranka.browser();
+  let vlakno = null;
+  if (!prohlizec.nemuze.ulohy) {
+    if (!sezeni.has(stranka)) {
+      const s = await stranka.createCDPSession();
+      await s.send("Performance.enable");
+      sezeni.set(stranka, s);
+    }
+    const metriky = (await sezeni.get(stranka).send("Performance.getMetrics")).metrics;
+    vlakno = metriky.find((m) => m.name === "TaskDuration").value;
   }
-  const metriky = (await sezeni.get(stranka).send("Performance.getMetrics")).metrics;
-  return {
-    procesy: new Map(procesy.filter((p) => p.type === "renderer").map((p) => [p.id, p.cpuTime])),
-    vlakno: metriky.find((m) => m.name === "TaskDuration").value,
-  };
+  return { procesy: casprocesoru(prohlizec.pid), vlakno };
 }
 
-// Both as percentages of a core over `sekundy`.
+// Both as percentages of a core over `sekundy` (vlakno null where unknown).
 export function podil(pred, po, sekundy) {
-  let cpu = 0;
-  for (const [id, cas] of po.procesy) cpu += cas - (pred.procesy.get(id) || 0);
-  return { procesor: (cpu / sekundy) * 100, vlakno: ((po.vlakno - pred.vlakno) / sekundy) * 100 };
+  return { procesor: podilprocesoru(pred.procesy, po.procesy, sekundy),
+    vlakno: po.vlakno === null ? null : ((po.vlakno - pred.vlakno) / sekundy) * 100 };
 }

@@ -1,7 +1,13 @@
-// The web version in a real browser: Debian's chromium, headless, driven by
-// puppeteer-core, the site served on 127.0.0.1. Every check reads the canvas
-// back and compares it with the game's bitmaps.
-//   node tests/web/test_web.mjs SITE
+// The web version in real browsers: Debian's chromium and firefox-esr,
+// headless, driven by puppeteer-core, and WebKitGTK's MiniBrowser through
+// WebKitWebDriver; the site served on 127.0.0.1. Every check reads the canvas
+// back and compares it with the game's bitmaps. The checks are written once;
+// where a driver cannot do what a check asks, the check says so and checks
+// what it can.
+//   node tests/web/test_web.mjs SITE            every engine, side by side
+//   node tests/web/test_web.mjs SITE ENGINE     one: chromium, firefox or webkit
+// SACHY_WEB_MOTORY names the engines (comma-separated), SACHY_WEB_SOUBEZNE how
+// many run at once.
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
@@ -9,11 +15,17 @@ import { fileURLToPath } from "node:url";
 import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, spustprohlizec,
   spustweb }
   from "./prohlizec.mjs";
+import { spustvse } from "./motory.mjs";
 
 const ASSETS = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "assets");
 const site = process.argv[2];
+const motor = process.argv[3];
+if (!motor) {
+  process.exit(await spustvse(fileURLToPath(import.meta.url), site));
+}
 // Screenshots of the page at full size, half size and with the promotion dialog.
 const SNIMKY = process.env.SACHY_WEB_SNIMKY || tmpdir();
+const snimek = (co) => join(SNIMKY, `sachy-web-${motor}-${co}.png`);
 const POLE = 34;
 const OTOCIT = [450, 65], DVA_HRACI = [475, 115], JEDEN_HRAC = [475, 165];
 const VOLBY_Y = 350;
@@ -96,13 +108,29 @@ function knizniodpoved(prvni) {
 
 // ------------------------------------------------------------ the checks
 const vysledky = [];
+// A check that the engine's driver cannot express throws vynechej(key): it
+// is reported as skipped with the reason, and fails nothing.
+class Vynechano extends Error {}
+function vynechej(klic) {
+  throw new Vynechano(`skipped in ${prohlizec.nazev}: ${prohlizec.nemuze[klic]}`);
+}
+// What this engine's driver cannot do of the given, as a note for the output.
+function omezeni(...klice) {
+  const duvody = klice.filter((k) => prohlizec.nemuze[k]).map((k) => prohlizec.nemuze[k]);
+  return duvody.length ? `in ${prohlizec.nazev} ${duvody.join("; ")}` : "";
+}
 async function kontrola(nazev, telo) {
   try {
     const poznamka = await telo();
-    vysledky.push([true, nazev, poznamka || ""]);
+    vysledky.push(["ok", nazev, poznamka || ""]);
     console.log(`ok    ${nazev}${poznamka ? ": " + poznamka : ""}`);
   } catch (e) {
-    vysledky.push([false, nazev, e.message]);
+    if (e instanceof Vynechano) {
+      vysledky.push(["skip", nazev, e.message]);
+      console.log(`skip  ${nazev}: ${e.message}`);
+      return;
+    }
+    vysledky.push(["chyba", nazev, e.message]);
     console.log(`CHYBA ${nazev}: ${e.stack || e.message}`);
   }
 }
@@ -120,12 +148,31 @@ async function tahy(stranka, seznam, dotykem = false) {
 }
 const klik = (stranka, [x, y]) => klikni(stranka, x, y);
 
-const prohlizec = await spustprohlizec();
+const prohlizec = await spustprohlizec(motor);
+// The browser is stopped however the test ends.
+let zavreno = false;
+const zavri = async () => {
+  if (!zavreno) {
+    zavreno = true;
+    await prohlizec.close();
+  }
+};
+for (const signal of ["SIGTERM", "SIGINT"]) {
+  process.on(signal, () => zavri().finally(() => process.exit(2)));
+}
+// (The checks are not indented inside this try.)
+try {
+console.log(`${prohlizec.nazev} ${prohlizec.verze}`);
+for (const [klic, duvod] of Object.entries(prohlizec.nemuze)) console.log(`      cannot (${klic}): ${duvod}`);
 let koren = site;
 const web = await spustweb(() => koren);
 const stranka = await prohlizec.newPage();
+// Uncaught exceptions and console errors of the page.
 const chyby = [];
 stranka.on("pageerror", (e) => chyby.push(e.message));
+stranka.on("console", (m) => {
+  if (m.type() === "error") chyby.push(`console: ${m.text()}`);
+});
 await stranka.setViewport({ width: 800, height: 632 });
 const prvni = await otevri(stranka, web.adresa);
 console.log(`first board ${prvni.toFixed(0)} ms after navigation`);
@@ -225,7 +272,7 @@ await kontrola(`"Nova hra jeden hrac": the computer's book reply to e2e4 (${knih
   await tahy(stranka, ["e2e4"]);
   deska = tahni(tahni(zakladni(), "e2e4"), kniha.tah);
   await ocekavej(stranka, deska);
-  await stranka.screenshot({ path: join(SNIMKY, "sachy-web-800.png") });
+  await stranka.screenshot({ path: snimek("800") });
 });
 
 await kontrola("a reply out of book: the computer takes the bishop offered on a6", async () => {
@@ -252,7 +299,7 @@ await kontrola("promotion: a click outside the dialog ignored, the knight taken"
     if (spatne.length) throw new Error(`dialog choices not shown: ${spatne.map((v) => v[0])}`);
   };
   await dialog();
-  await stranka.screenshot({ path: join(SNIMKY, "sachy-web-promena.png") });
+  await stranka.screenshot({ path: snimek("promena") });
   await klik(stranka, DVA_HRACI); // outside the dialog: no new game
   await klikni(stranka, 300, VOLBY_Y + 17); // beside the choices
   await dialog();
@@ -268,32 +315,48 @@ for (const [nazev, sirka, vyska, dotykem] of [
 ]) {
   await kontrola(`${nazev}: e2e4 played on the square under the pointer`, async () => {
     await stranka.setViewport({ width: sirka, height: vyska, hasTouch: dotykem });
+    // A changed touch screen reloads the page (and WebKit's iframe a new one).
+    await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
     await klik(stranka, DVA_HRACI);
     const bod = await naplatne(stranka, 0, 0);
     const styl = await stranka.$eval("#hra", (c) => getComputedStyle(c).imageRendering);
-    if (bod.sirka !== sirka || bod.vyska !== sirka * 0.75 || styl !== "pixelated") {
+    const okno = await stranka.evaluate(() => [innerWidth, innerHeight]);
+    if (okno[0] !== sirka || okno[1] !== vyska) throw new Error(`the page is ${okno.join(" x ")}`);
+    // Firefox lays out in 1/60 px: a 400 px wide viewport comes out 399.98.
+    if (Math.abs(bod.sirka - sirka) > 0.05 || Math.abs(bod.vyska - sirka * 0.75) > 0.05 ||
+      styl !== "pixelated") {
       throw new Error(`canvas shown ${bod.sirka} x ${bod.vyska}, ${styl}`);
     }
     await tahy(stranka, ["e2e4", "d7d5", "e4d5"], dotykem);
     await ocekavej(stranka, ["e2e4", "d7d5", "e4d5"].reduce(tahni, zakladni()));
-    await stranka.screenshot({ path: join(SNIMKY, `sachy-web-${sirka}.png`) });
-    return `canvas ${bod.sirka.toFixed(0)} x ${bod.vyska.toFixed(0)}`;
+    await stranka.screenshot({ path: snimek(sirka) });
+    const jinak = omezeni(...(dotykem ? ["dotyk"] : []), ...(stranka.viewport().ramec ? ["uzke"] : []));
+    return `canvas ${bod.sirka.toFixed(0)} x ${bod.vyska.toFixed(0)}${jinak ? "; " + jinak : ""}`;
   });
 }
 await stranka.setViewport({ width: 800, height: 632 });
+await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
 
-await kontrola("idle page under 1 % of a core over 10 s", async () => {
-  // Some seconds after a burst of clicks the browser still tidies up after
-  // them (2 % of a core for a while after 300 new games); the idle page is
-  // measured once that is over, before the new games below.
-  await new Promise((r) => setTimeout(r, 5000));
-  const pred = await necinnost(stranka), t0 = Date.now();
-  await new Promise((r) => setTimeout(r, 10000));
-  const { procesor, vlakno } = podil(pred, await necinnost(stranka), (Date.now() - t0) / 1000);
-  if (procesor >= 1 || vlakno >= 1) throw new Error(`${procesor.toFixed(2)} % / ${vlakno.toFixed(2)} % of a core`);
-  return `${procesor.toFixed(3)} % of a core in the renderer processes, ` +
-    `${vlakno.toFixed(3)} % in the page's main thread's tasks`;
-});
+// The processor time of the browser's whole process tree over 10 s, and of
+// the page's main thread where the driver tells it; the least of up to
+// `kolikrat` windows, so that a moment's work of the browser's own (or of a
+// busy machine) fails nothing while a page that keeps working fails every window.
+async function klid(kolikrat, dost) {
+  const okna = [];
+  for (let i = 0; i < kolikrat; i++) {
+    const pred = await necinnost(stranka), t0 = Date.now();
+    await new Promise((r) => setTimeout(r, 10000));
+    okna.push(podil(pred, await necinnost(stranka), (Date.now() - t0) / 1000));
+    if (dost(okna.at(-1))) break;
+  }
+  return okna.sort((a, b) => a.procesor - b.procesor)[0];
+}
+// The idle page is judged at the end, against the same browser's blank page.
+// Some seconds after a burst of clicks the browser still tidies up after
+// them (2 % of a core for a while after 300 new games); the idle page is
+// measured once that is over, before the new games below.
+await new Promise((r) => setTimeout(r, 5000));
+const necinna = await klid(3, (o) => o.procesor < 1 && !(o.vlakno >= 1));
 
 await kontrola("300 new games without growth of the wasm heap", async () => {
   const halda = () => stranka.evaluate(() => Module.HEAP8.length);
@@ -346,9 +409,8 @@ await kontrola("a file that fails to load: a plain message instead of the game",
   cpSync(site, bez, { recursive: true });
   rmSync(join(bez, "sachy.data"));
   const rozbity = await spustweb(() => bez);
-  const kontext = await prohlizec.createBrowserContext();
+  const s2 = await prohlizec.newPage();
   try {
-    const s2 = await kontext.newPage();
     await s2.goto(rozbity.adresa);
     await s2.waitForFunction(() => document.getElementById("stav").className === "chyba", { timeout: 20000 });
     const o = await s2.evaluate(() => ({ text: document.getElementById("stav").textContent,
@@ -358,19 +420,26 @@ await kontrola("a file that fails to load: a plain message instead of the game",
     }
     return `"${o.text}"`;
   } finally {
-    await kontext.close();
+    // The copy goes even if closing the page fails.
     rozbity.close();
     rmSync(bez, { recursive: true, force: true });
+    await s2.close();
   }
 });
 
 await kontrola("a browser without WebAssembly: a plain message instead of the game", async () => {
-  const kontext = await prohlizec.createBrowserContext();
-  const zalozni = await spustweb(() => site);
+  // The site with WebAssembly taken away before any script of the page runs,
+  // by a script at the top of its own page: no driver needs to run one first.
+  const bez = mkdtempSync(join(tmpdir(), "sachy-web-bezwasm-"));
+  cpSync(site, bez, { recursive: true });
+  const html = readFileSync(join(bez, "index.html"), "utf8");
+  if (!html.includes("<head>")) throw new Error("index.html without <head>");
+  writeFileSync(join(bez, "index.html"), html.replace("<head>", "<head><script>delete window.WebAssembly;</script>"));
+  const zalozni = await spustweb(() => bez);
+  const s2 = await prohlizec.newPage();
   try {
-    const s2 = await kontext.newPage();
-    await s2.evaluateOnNewDocument(() => { delete window.WebAssembly; });
     await s2.goto(zalozni.adresa);
+    await s2.waitForFunction(() => document.getElementById("stav").className === "chyba", { timeout: 20000 });
     const o = await s2.evaluate(() => ({ text: document.getElementById("stav").textContent,
       trida: document.getElementById("stav").className, skryto: document.getElementById("hra").hidden }));
     if (!o.text.startsWith("Tento prohlizec neumi spustit WebAssembly") || o.trida !== "chyba" || !o.skryto) {
@@ -378,16 +447,39 @@ await kontrola("a browser without WebAssembly: a plain message instead of the ga
     }
     return `"${o.text}"`;
   } finally {
-    await kontext.close();
+    // The copy goes even if closing the page fails.
     zalozni.close();
+    rmSync(bez, { recursive: true, force: true });
+    await s2.close();
   }
+});
+
+await kontrola("idle page under 1 % of a core over 10 s, above the browser's blank page", async () => {
+  await stranka.goto("about:blank");
+  await new Promise((r) => setTimeout(r, 5000));
+  const prazdna = await klid(1, () => true);
+  const { procesor, vlakno } = necinna;
+  const popis = `the page ${procesor.toFixed(2)} %, a blank page ${prazdna.procesor.toFixed(2)} % of a core ` +
+    `in the browser's processes` + (vlakno === null ? `; ${omezeni("ulohy")}` :
+    `; ${vlakno.toFixed(3)} % in the page's main thread's tasks`);
+  if (procesor - prazdna.procesor >= 1 || vlakno >= 1) throw new Error(popis);
+  return popis;
 });
 
 await kontrola("no script error on the page", async () => {
   if (chyby.length) throw new Error(chyby.join("; "));
 });
 
-await prohlizec.close();
-const spatne = vysledky.filter((v) => !v[0]).length;
-console.log(spatne ? `FAIL: ${spatne} of ${vysledky.length} checks` : `PASS: ${vysledky.length} checks`);
+} catch (e) {
+  vysledky.push(["chyba", "the test itself", e.message]);
+  console.log(`CHYBA the test itself: ${e.stack || e.message}`);
+} finally {
+  await zavri();
+}
+const pocet = (co) => vysledky.filter((v) => v[0] === co).length;
+const spatne = pocet("chyba");
+// The last line sums the engine up; test_web.mjs without an engine collects it.
+console.log(`${prohlizec.nazev} ${prohlizec.verze}: ${spatne ? "FAIL" : "PASS"}, ` +
+  `${pocet("ok")} of ${vysledky.length} checks passed` + (pocet("skip") ? `, ${pocet("skip")} skipped` : "") +
+  (spatne ? `, ${spatne} failed` : ""));
 process.exit(spatne ? 1 : 0);
