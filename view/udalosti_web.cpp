@@ -12,7 +12,9 @@ namespace {
 // the document; these sit on the window, where the same events arrive after
 // SDL has queued them, so the queue holds the event once the game wakes.
 // Asyncify hands the page back to the browser while the game sleeps. The page
-// hears of every wait through Module.cekani.
+// hears of every wait through Module.cekani. A page going away ("pagehide",
+// not the deprecated "unload", which keeps a page out of the back/forward
+// cache) wakes the game too.
 EM_ASYNC_JS(void, spidovstupu, (), {
     if (Module["cekani"]) {
         Module["cekani"]();
@@ -21,7 +23,7 @@ EM_ASYNC_JS(void, spidovstupu, (), {
         var druhy = [
             "mousedown", "mouseup", "mousemove", "mouseout", "wheel", "touchstart", "touchend",
             "touchmove", "keydown", "keyup", "keypress", "focus", "blur", "visibilitychange",
-            "unload"
+            "pagehide"
         ];
         function vstup() {
             druhy.forEach(function(druh) { window.removeEventListener(druh, vstup); });
@@ -30,6 +32,12 @@ EM_ASYNC_JS(void, spidovstupu, (), {
         druhy.forEach(function(druh) { window.addEventListener(druh, vstup); });
     });
 });
+
+// Emscripten's SDL_Init listens for "unload" to queue SDL_QUIT, but queues it
+// only for a game that runs as Emscripten's main loop, which this one does
+// not: the listener does nothing but keep the page out of the browser's
+// back/forward cache.
+EM_JS(void, bezunload, (), { window.removeEventListener("unload", SDL.receiveEvent); });
 
 // Whether TTF_Init has set up the canvas SDL_ttf draws its text with.
 EM_JS(int, ttfbezi, (), { return SDL.ttfContext ? 1 : 0; });
@@ -41,6 +49,9 @@ extern "C" int TTF_WasInit() {
 }
 
 bool cekejnaudalost(SDL_Event& udalost) {
+    // SDL_Init has run by the first wait.
+    static const bool odebrano = (bezunload(), true);
+    static_cast<void>(odebrano);
     for (;;) {
         // Whatever waits must be on the screen before the game sleeps.
         ukaznevyrizene();
