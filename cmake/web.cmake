@@ -1,7 +1,7 @@
 # The web version: `emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel`
 # builds the site, a folder of static files, into SACHY_WEB_SITE:
 #
-#   index.html, stranka.js, stranka.css   our page, which loads the rest
+#   index.html, stranka.js, rozvrzeni.js our page, which loads the rest and lays out the game
 #   sachy.js, sachy.wasm                  the game, by Emscripten
 #   sachy.data                            the bitmaps and a.txt, the game's working directory
 #   free.ttf, free.ttf.LICENSE            the captions' font, registered by the page
@@ -37,7 +37,7 @@ target_link_options(sachy PRIVATE
 # all and their contents' hash: a new build is a new cache.
 set(SACHY_WEB_STRANKA
   ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/stranka.js
-  ${PROJECT_SOURCE_DIR}/web/stranka.css ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+  ${PROJECT_SOURCE_DIR}/web/rozvrzeni.js ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
   ${PROJECT_SOURCE_DIR}/assets/free.ttf ${PROJECT_SOURCE_DIR}/assets/free.ttf.LICENSE
   ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-64.png ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-128.png
   ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-192.png ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-512.png)

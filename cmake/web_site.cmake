@@ -5,7 +5,7 @@
 file(COPY ${STRANKA} DESTINATION ${SITE})
 set(soubory "")
 set(obsah "")
-foreach(jmeno index.html stranka.js stranka.css manifest.webmanifest sachy.js sachy.wasm
+foreach(jmeno index.html stranka.js rozvrzeni.js manifest.webmanifest sachy.js sachy.wasm
     sachy.data free.ttf free.ttf.LICENSE sachy-64.png sachy-128.png sachy-192.png sachy-512.png)
   if(NOT EXISTS ${SITE}/${jmeno})
     message(FATAL_ERROR "the site lacks ${jmeno}")

@@ -6,6 +6,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:f
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { telefony } from "./telefony.mjs";
 import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, spustprohlizec,
   spustweb }
   from "./prohlizec.mjs";
@@ -268,16 +269,21 @@ for (const [nazev, sirka, vyska, dotykem] of [
 ]) {
   await kontrola(`${nazev}: e2e4 played on the square under the pointer`, async () => {
     await stranka.setViewport({ width: sirka, height: vyska, hasTouch: dotykem });
+    // The window's new size reaches the page at its next frame.
+    await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
     await klik(stranka, DVA_HRACI);
-    const bod = await naplatne(stranka, 0, 0);
-    const styl = await stranka.$eval("#hra", (c) => getComputedStyle(c).imageRendering);
-    if (bod.sirka !== sirka || bod.vyska !== sirka * 0.75 || styl !== "pixelated") {
-      throw new Error(`canvas shown ${bod.sirka} x ${bod.vyska}, ${styl}`);
+    // Before the page showed the parts, the whole 800 x 600 window was
+    // scaled to fit below the 32 px header line.
+    const drive = Math.min(sirka / 800, (vyska - 32) / 600) * POLE;
+    const bod = await naplatne(stranka, POLE, POLE);
+    const styl = await stranka.$eval("#deska", (c) => getComputedStyle(c).imageRendering);
+    if (bod.sirka / 8 < drive || styl !== "pixelated") {
+      throw new Error(`board shown ${bod.sirka} x ${bod.vyska}, ${styl}; a square was ${drive} px`);
     }
     await tahy(stranka, ["e2e4", "d7d5", "e4d5"], dotykem);
     await ocekavej(stranka, ["e2e4", "d7d5", "e4d5"].reduce(tahni, zakladni()));
     await stranka.screenshot({ path: join(SNIMKY, `sachy-web-${sirka}.png`) });
-    return `canvas ${bod.sirka.toFixed(0)} x ${bod.vyska.toFixed(0)}`;
+    return `a square ${(bod.sirka / 8).toFixed(1)} px (was ${drive.toFixed(1)})`;
   });
 }
 await stranka.setViewport({ width: 800, height: 632 });
@@ -306,6 +312,12 @@ await kontrola("300 new games without growth of the wasm heap", async () => {
   if (po !== pred) throw new Error(`heap ${pred} -> ${po} bytes`);
   return `${(po / 1048576).toFixed(0)} MB before and after`;
 });
+
+// Phones and tablets, then the desktop again for the checks below.
+await telefony(stranka, kontrola, { adresa: web.adresa, otevri, dokonceno, pocetcekani, ocekavej, zakladni,
+  tahni, SNIMKY });
+await stranka.setViewport({ width: 800, height: 632 });
+await otevri(stranka, web.adresa);
 
 await kontrola("offline reload, and a new version replaces the kept one", async () => {
   await stranka.evaluate(async () => {
@@ -355,6 +367,16 @@ await kontrola("a file that fails to load: a plain message instead of the game",
       skryto: document.getElementById("hra").hidden }));
     if (!o.text.startsWith("Soubor sachy.data se nepodarilo nacist (HTTP 404).") || !o.skryto) {
       throw new Error(JSON.stringify(o));
+    }
+    // On a phone, where the header line gives its room to the game, the
+    // message is still there to read.
+    await s2.setViewport({ width: 360, height: 640, hasTouch: true, isMobile: true });
+    await s2.waitForFunction(() => document.getElementById("stav").className === "chyba", { timeout: 20000 });
+    const r = await s2.$eval("#stav", (e) => { const b = e.getBoundingClientRect();
+      return { x: b.left, y: b.top, w: b.width, h: b.height, r: b.right, b: b.bottom,
+        nahore: document.elementFromPoint(b.left + 5, b.top + 5) === e }; });
+    if (r.w < 100 || r.h < 16 || r.x < 0 || r.y < 0 || r.r > 360 || r.b > 640 || !r.nahore) {
+      throw new Error(`the message on a phone: ${JSON.stringify(r)}`);
     }
     return `"${o.text}"`;
   } finally {
