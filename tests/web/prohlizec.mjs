@@ -28,8 +28,9 @@ export async function spustprohlizec() {
 }
 
 // Serves the directory that `koren()` names; `adresa` is the site's URL.
-export async function spustweb(koren, port = 0) {
-  const server = await spustserver(koren, port);
+// `volby.komprese: false` ignores the site's compressed copies.
+export async function spustweb(koren, port = 0, volby = {}) {
+  const server = await spustserver(koren, port, volby);
   server.adresa = `http://127.0.0.1:${server.address().port}/`;
   return server;
 }

@@ -3,7 +3,10 @@
 // promotion choices in a screenshot of the page, taps what it found and reads
 // the game's canvas to see what the game made of it.
 import { PNG } from "pngjs";
+import { get } from "node:http";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 
 // The colours of the board's empty dark and light squares (assets/b.bmp, w.bmp).
 const TMAVE = [181, 126, 84], SVETLE = [240, 218, 181], BILE = [255, 255, 255];
@@ -84,9 +87,67 @@ function napoli(deska, nazev) {
 }
 const stred = (o) => [o.x + o.w / 2, o.y + o.h / 2];
 
+// A file from the site as the server sends it to a client accepting `kodovani`.
+function stahni(adresa, kodovani) {
+  return new Promise((hotovo, chyba) => {
+    get(adresa, { headers: { "Accept-Encoding": kodovani } }, (odpoved) => {
+      const kusy = [];
+      odpoved.on("data", (k) => kusy.push(k));
+      odpoved.on("end", () => hotovo({ hlavicky: odpoved.headers, telo: Buffer.concat(kusy) }));
+    }).on("error", chyba);
+  });
+}
+
 export async function telefony(stranka, kontrola, p) {
-  const { adresa, otevri, dokonceno, pocetcekani, ocekavej, zakladni, tahni, SNIMKY } = p;
+  const { adresa, otevri, dokonceno, pocetcekani, ocekavej, zakladni, tahni, SNIMKY, site, spustweb,
+    prohlizec } = p;
   const velikosti = [];
+
+  await kontrola("a first visit: compressed copies sent with Content-Encoding and Vary, all files asked for at once",
+    async () => {
+      const syrovy = readFileSync(join(site, "sachy.wasm"));
+      const rozbal = { br: brotliDecompressSync, gzip: gunzipSync, identity: (b) => b };
+      for (const [prijima, ceka] of [["br, gzip", "br"], ["gzip", "gzip"], ["identity", "identity"]]) {
+        const { hlavicky, telo } = await stahni(adresa + "sachy.wasm", prijima);
+        if ((hlavicky["content-encoding"] || "identity") !== ceka || hlavicky.vary !== "Accept-Encoding" ||
+            hlavicky["content-type"] !== "application/wasm" || !rozbal[ceka](telo).equals(syrovy)) {
+          throw new Error(`Accept-Encoding ${prijima}: ${JSON.stringify(hlavicky)}`);
+        }
+      }
+      // A first visit asks for the game's files before any of them has arrived.
+      const kontext = await prohlizec.createBrowserContext();
+      const s2 = await kontext.newPage();
+      await s2.setViewport({ width: 390, height: 664 });
+      await otevri(s2, adresa);
+      const o = await s2.evaluate(() => performance.getEntriesByType("resource")
+        .filter((e) => /(sachy\.(wasm|data|js)|free\.ttf)$/.test(e.name))
+        .map((e) => ({ jmeno: e.name.replace(/.*\//, ""), od: e.startTime, konec: e.responseEnd,
+          prenos: e.encodedBodySize, obsah: e.decodedBodySize })));
+      await kontext.close();
+      const prvni = Math.min(...o.map((e) => e.konec));
+      const wasm = o.find((e) => e.jmeno === "sachy.wasm");
+      if (o.length !== 4 || o.some((e) => e.od > prvni) || !(wasm.prenos < wasm.obsah / 2)) {
+        throw new Error(JSON.stringify(o));
+      }
+      return o.map((e) => `${e.jmeno} ${(e.prenos / 1024).toFixed(1)} of ${(e.obsah / 1024).toFixed(1)} kB`).join(", ");
+    });
+
+  await kontrola("a host that ignores the compressed copies serves a game that works", async () => {
+    const prosty = await spustweb(() => site, 0, { komprese: false });
+    const kontext = await prohlizec.createBrowserContext();
+    try {
+      const s2 = await kontext.newPage();
+      await s2.setViewport({ width: 800, height: 632 });
+      await otevri(s2, prosty.adresa);
+      const wasm = await s2.evaluate(() => performance.getEntriesByType("resource")
+        .find((e) => e.name.endsWith("sachy.wasm")));
+      if (wasm.encodedBodySize !== wasm.decodedBodySize) throw new Error(JSON.stringify(wasm));
+      await ocekavej(s2, zakladni());
+    } finally {
+      await kontext.close();
+      prosty.close();
+    }
+  });
 
   async function tukni(x, y) {
     const pred = await pocetcekani(stranka);
