@@ -71,6 +71,8 @@
     styl.top = zaokrouhli(y) + "px";
     styl.width = zaokrouhli(cast.w * s) + "px";
     styl.height = zaokrouhli(cast.h * s) + "px";
+    // Unseen until placed: a part that appears is no layout shift.
+    styl.visibility = "visible";
   }
 
   // The largest scale in [0, horni] for which `vejde(s)` holds, or 0.

@@ -121,12 +121,12 @@ export async function telefony(stranka, kontrola, p) {
       await otevri(s2, adresa);
       const o = await s2.evaluate(() => performance.getEntriesByType("resource")
         .filter((e) => /(sachy\.(wasm|data|js)|free\.ttf)$/.test(e.name))
-        .map((e) => ({ jmeno: e.name.replace(/.*\//, ""), od: e.startTime, konec: e.responseEnd,
+        .map((e) => ({ jmeno: e.name.replace(/.*\//, ""), kdo: e.initiatorType,
           prenos: e.encodedBodySize, obsah: e.decodedBodySize })));
       await kontext.close();
-      const prvni = Math.min(...o.map((e) => e.konec));
+      // Asked for by the page's head, all at once, not by its scripts one after another.
       const wasm = o.find((e) => e.jmeno === "sachy.wasm");
-      if (o.length !== 4 || o.some((e) => e.od > prvni) || !(wasm.prenos < wasm.obsah / 2)) {
+      if (o.length !== 4 || o.some((e) => e.kdo !== "link") || !(wasm.prenos < wasm.obsah / 2)) {
         throw new Error(JSON.stringify(o));
       }
       return o.map((e) => `${e.jmeno} ${(e.prenos / 1024).toFixed(1)} of ${(e.obsah / 1024).toFixed(1)} kB`).join(", ");
