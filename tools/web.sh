@@ -7,7 +7,8 @@
 #   tools/web.sh serve [SITE] [PORT]  builds it and serves it on http://127.0.0.1:PORT/ (8000)
 #   tools/web.sh zip [OUTDIR]       builds it and packs OUTDIR/sachy-web-VERSION.zip (default out/)
 #   tools/web.sh test [SITE]        builds it and runs the browser test in Debian's chromium
-#   tools/web.sh bench [SITE]       builds it and measures it there (bench/web.mjs)
+#   tools/web.sh bench [SITE]       builds it and measures it there (bench/web.mjs, then
+#                                   bench/web_mobil.mjs: Slow 4G, file sizes, Lighthouse)
 #
 # SACHY_WEB_BUILD names another build directory than build-web. The site is
 # a folder of static files; any web server hosts it that sends
@@ -81,5 +82,7 @@ case "$prikaz" in
     skript=$root/tests/web/test_web.mjs
     [ "$prikaz" = test ] || skript=$root/bench/web.mjs
     timeout -k 10 900 node "$skript" "$site"
+    # Then a phone over a mobile network, and Lighthouse.
+    [ "$prikaz" = test ] || timeout -k 10 900 node "$root/bench/web_mobil.mjs" "$site"
     ;;
 esac
