@@ -1,11 +1,28 @@
 # Completes the site after the game is linked into it: copies the page's
-# files, cuts the captions' font down to the characters the game draws, writes
+# files, takes an unload listener out of sachy.js, cuts the captions' font down to the characters the game draws, writes
 # the service worker with the list of every file and a hash of their contents,
 # the name of its cache, and puts compressed copies beside the files.
 # cmake -DSITE=dir -DVERZE=x.y.z -DSTRANKA="file;file" -DSABLONA=sw.js.in
 #   -DPISMO=free.ttf -DTEXTY="source;source" -DPYFTSUBSET=pyftsubset -DGZIP=zopfli|gzip
 #   [-DBROTLI=brotli] -P web_site.cmake
 file(COPY ${STRANKA} DESTINATION ${SITE})
+
+# Emscripten's SDL_Init listens for "unload" to queue SDL_QUIT, but queues it
+# only for a program that runs as Emscripten's main loop, which the game does
+# not: the listener does nothing but keep the page out of the browser's
+# back/forward cache, and browsers warn that "unload" is going away. It is
+# taken out of the linked sachy.js; an Emscripten that adds it otherwise stops
+# the build here, to be looked at again.
+set(UNLOAD "window.addEventListener(\"unload\",SDL.receiveEvent);")
+file(READ ${SITE}/sachy.js hra)
+string(FIND "${hra}" "${UNLOAD}" kde)
+string(FIND "${hra}" "\"unload\",SDL.receiveEvent" kde_vse REVERSE)
+math(EXPR kde_posledni "${kde_vse} - 24")
+if(kde LESS 0 OR NOT kde EQUAL kde_posledni)
+  message(FATAL_ERROR "sachy.js: Emscripten's unload listener is not where it was expected")
+endif()
+string(REPLACE "${UNLOAD}" "" hra "${hra}")
+file(WRITE ${SITE}/sachy.js "${hra}")
 
 # The characters of every caption the game draws: the literals it passes to
 # napis() and vypistext().

@@ -33,12 +33,6 @@ EM_ASYNC_JS(void, spidovstupu, (), {
     });
 });
 
-// Emscripten's SDL_Init listens for "unload" to queue SDL_QUIT, but queues it
-// only for a game that runs as Emscripten's main loop, which this one does
-// not: the listener does nothing but keep the page out of the browser's
-// back/forward cache.
-EM_JS(void, bezunload, (), { window.removeEventListener("unload", SDL.receiveEvent); });
-
 // Whether TTF_Init has set up the canvas SDL_ttf draws its text with.
 EM_JS(int, ttfbezi, (), { return SDL.ttfContext ? 1 : 0; });
 } // namespace
@@ -49,9 +43,6 @@ extern "C" int TTF_WasInit() {
 }
 
 bool cekejnaudalost(SDL_Event& udalost) {
-    // SDL_Init has run by the first wait.
-    static const bool odebrano = (bezunload(), true);
-    static_cast<void>(odebrano);
     for (;;) {
         // Whatever waits must be on the screen before the game sleeps.
         ukaznevyrizene();

@@ -103,7 +103,7 @@ export async function telefony(stranka, kontrola, p) {
     prohlizec } = p;
   const velikosti = [];
 
-  await kontrola("a first visit: compressed copies sent with Content-Encoding and Vary, all files asked for at once",
+  await kontrola("a first visit: compressed copies sent with Content-Encoding and Vary, all files asked for at once, no unload listener",
     async () => {
       const syrovy = readFileSync(join(site, "sachy.wasm"));
       const rozbal = { br: brotliDecompressSync, gzip: gunzipSync, identity: (b) => b };
@@ -117,8 +117,18 @@ export async function telefony(stranka, kontrola, p) {
       // A first visit asks for the game's files before any of them has arrived.
       const kontext = await prohlizec.createBrowserContext();
       const s2 = await kontext.newPage();
+      // No "unload" listener: it would keep the page out of the back/forward cache.
+      await s2.evaluateOnNewDocument(() => {
+        window.unload = 0;
+        const pridej = EventTarget.prototype.addEventListener;
+        EventTarget.prototype.addEventListener = function (druh, ...zbytek) {
+          if (druh === "unload") window.unload++;
+          return pridej.call(this, druh, ...zbytek);
+        };
+      });
       await s2.setViewport({ width: 390, height: 664 });
       await otevri(s2, adresa);
+      if (await s2.evaluate(() => window.unload)) throw new Error("an unload listener was added");
       const o = await s2.evaluate(() => performance.getEntriesByType("resource")
         .filter((e) => /(sachy\.(wasm|data|js)|free\.ttf)$/.test(e.name))
         .map((e) => ({ jmeno: e.name.replace(/.*\//, ""), kdo: e.initiatorType,
