@@ -53,7 +53,8 @@ try {
   const prohlizec = await spustprohlizec();
   const port = Number(new URL(prohlizec.wsEndpoint()).port);
   const { lhr } = await lighthouse(web.adresa, { port, output: "json", logLevel: "error" });
-  for (const [id, kategorie] of Object.entries(lhr.categories)) {
+  for (const id of ["performance", "accessibility", "best-practices", "seo"]) {
+    const kategorie = lhr.categories[id];
     radky.push([`Lighthouse ${lhr.lighthouseVersion}, mobile: ${kategorie.title}`, Math.round(kategorie.score * 100), "/ 100"]);
   }
   const nesplneno = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 1 &&

@@ -93,15 +93,16 @@
   }
 
   // The board as large as fits while the buttons and the strip keep at least
-  // their own size (or the board's, where the board is smaller than its own);
+  // their own size (or the board's, where the board is smaller than its own)
+  // and the size they had when the page scaled the whole window (`drive`);
   // then those as large as fits beside it, never larger than the board.
-  function navrh(sirka, vyska) {
+  function navrh(sirka, vyska, drive) {
     var nejlepsi = null;
     Object.keys(USPORADANI).forEach(function (jmeno) {
       var vejde = USPORADANI[jmeno];
       BLOKY.forEach(function (blok) {
         var b = nejvetsi(function (b) {
-          return vejde(b, blok(Math.min(b, 1)), sirka, vyska);
+          return vejde(b, blok(Math.min(b, Math.max(Math.min(b, 1), drive))), sirka, vyska);
         }, 20);
         var s = nejvetsi(function (s) { return vejde(b, blok(s), sirka, vyska); }, b);
         if (!nejlepsi || b > nejlepsi.b + 1e-9 || (Math.abs(b - nejlepsi.b) <= 1e-9 && s > nejlepsi.s)) {
@@ -118,7 +119,9 @@
     var styl = getComputedStyle(plocha);
     var sirka = plocha.clientWidth - parseFloat(styl.paddingLeft) - parseFloat(styl.paddingRight);
     var vyska = plocha.clientHeight - parseFloat(styl.paddingTop) - parseFloat(styl.paddingBottom);
-    var n = navrh(sirka, vyska);
+    // The whole 800 x 600 window below a 32 px header line, as the page once showed it.
+    var drive = Math.min(window.innerWidth / 800, (window.innerHeight - 32) / 600);
+    var n = navrh(sirka, vyska, drive);
     var b = n.b, blok = n.blok;
     var celkem = n.usporadani === "vedle" ?
       { w: deska.w * b + MEZERA + blok.w, h: Math.max(deska.h * b, blok.h) } :

@@ -210,9 +210,12 @@ export async function telefony(stranka, kontrola, p) {
     const tlacitka = najditlacitka(s, pomer, deska);
     const drive = Math.min(w / 800, (h - 32) / 600) * 34;
     const vyska = Math.min(...tlacitka.map((t) => t.h));
-    if (deska.pole < min.pole || deska.pole < drive || vyska < min.tlacitko) {
+    // Never smaller than when the whole window was scaled (up to the rounding
+    // of each part's edges to device pixels).
+    const tlacitkodrive = (drive * 30) / 34 - 1;
+    if (deska.pole < min.pole || deska.pole < drive || vyska < min.tlacitko || vyska < tlacitkodrive) {
       throw new Error(`${w} x ${h}: a square ${deska.pole} px (at least ${Math.max(min.pole, drive)}), ` +
-        `a button ${vyska} px high (at least ${min.tlacitko})`);
+        `a button ${vyska} px high (at least ${Math.max(min.tlacitko, tlacitkodrive)})`);
     }
     await jakoplatno();
     return { deska, tlacitka, drive };
@@ -259,8 +262,9 @@ export async function telefony(stranka, kontrola, p) {
       const cesta = pomer === 1 && w < 700 ? join(SNIMKY, `sachy-web-telefon-${h}x${w}-promena.png`) : null;
       const s = await snimek(stranka, cesta);
       const volby = obrys(s, [TMAVE, SVETLE], pomer, deska);
-      if (!volby || volby.w / 4 < figurka || Math.abs(volby.w / 4 - volby.h) > 1) {
-        throw new Error(`promotion choices ${JSON.stringify(volby)}, at least ${figurka} px wide`);
+      const figurkadrive = Math.min(h / 800, (w - 32) / 600) * 34 - 1;
+      if (!volby || volby.w / 4 < figurka || volby.w / 4 < figurkadrive || Math.abs(volby.w / 4 - volby.h) > 1) {
+        throw new Error(`promotion choices ${JSON.stringify(volby)}, at least ${Math.max(figurka, figurkadrive)} px wide`);
       }
       await jakoplatno();
       await tukni(volby.x + volby.w / 8, volby.y + volby.h / 2); // the knight
