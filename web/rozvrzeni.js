@@ -205,5 +205,6 @@
   window.addEventListener("resize", rozloz);
   rozloz();
 
-  window.SachyRozvrzeni = { prekresli: prekresli, rozloz: rozloz, navrh: navrh };
+  // The page's loader hands each wait of the game over to this.
+  window.SachyRozvrzeni = { prekresli: prekresli };
 })();
