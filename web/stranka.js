@@ -118,6 +118,10 @@
             hotovo();
           }
         },
+        // With this hook Emscripten starts the game in a task of its own
+        // after setting up its runtime, rather than in the same long task;
+        // the page has its own progress line.
+        setStatus: function () {},
         print: function (text) { console.log(text); },
         printErr: function (text) { console.warn(text); },
         onAbort: function (duvod) {
