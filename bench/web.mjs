@@ -105,7 +105,7 @@ web.close();
 
 const soubory = [];
 let raw = 0, gz = 0;
-for (const soubor of readdirSync(site)) {
+for (const soubor of readdirSync(site).filter((s) => !/\.(gz|br)$/.test(s))) {
   const obsah = readFileSync(join(site, soubor));
   const z = gzipSync(obsah, { level: 9 }).length;
   raw += obsah.length; gz += z;

@@ -1,12 +1,14 @@
 # The web version: `emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel`
 # builds the site, a folder of static files, into SACHY_WEB_SITE:
 #
-#   index.html, stranka.js, stranka.css   our page, which loads the rest
+#   index.html, stranka.js, rozvrzeni.js our page, which loads the rest and lays out the game
 #   sachy.js, sachy.wasm                  the game, by Emscripten
 #   sachy.data                            the bitmaps and a.txt, the game's working directory
-#   free.ttf, free.ttf.LICENSE            the captions' font, registered by the page
+#   free.ttf, free.ttf.LICENSE            the captions' font (the characters the game
+#                                         draws), registered by the page, and its licence
 #   manifest.webmanifest, sachy-*.png     installing the page like an app
 #   sw.js                                 the service worker that keeps the site for offline play
+#   *.gz, *.br                            compressed copies, for servers that send them
 #
 # tools/web.sh builds, serves and packs it. Tests, tools and benchmarks are
 # desktop programs and are not built here.
@@ -37,13 +39,30 @@ target_link_options(sachy PRIVATE
 # all and their contents' hash: a new build is a new cache.
 set(SACHY_WEB_STRANKA
   ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/stranka.js
-  ${PROJECT_SOURCE_DIR}/web/stranka.css ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
-  ${PROJECT_SOURCE_DIR}/assets/free.ttf ${PROJECT_SOURCE_DIR}/assets/free.ttf.LICENSE
+  ${PROJECT_SOURCE_DIR}/web/rozvrzeni.js ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+  ${PROJECT_SOURCE_DIR}/assets/free.ttf.LICENSE
   ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-64.png ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-128.png
   ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-192.png ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-512.png)
+# The captions' font cut down to the characters the game draws (fontTools),
+# and every file that compression makes smaller beside itself as .gz (zopfli
+# or gzip) and .br (brotli), for servers that send such copies as they are.
+# Tools of the host, not of Emscripten's sysroot.
+find_program(SACHY_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
+if(NOT SACHY_PYFTSUBSET)
+  message(FATAL_ERROR "The web site needs fontTools' pyftsubset (Debian: fonttools)")
+endif()
+find_program(SACHY_GZIP NAMES zopfli gzip REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(SACHY_BROTLI brotli NO_CMAKE_FIND_ROOT_PATH)
+if(NOT SACHY_BROTLI)
+  message(WARNING "brotli not found (Debian: brotli): the site gets no .br copies")
+endif()
+set(SACHY_TEXTY ${PROJECT_SOURCE_DIR}/app/shell.cpp ${PROJECT_SOURCE_DIR}/view/promena.cpp)
 add_custom_command(TARGET sachy POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSITE=${SACHY_WEB_SITE} -DVERZE=${PROJECT_VERSION}
     "-DSTRANKA=${SACHY_WEB_STRANKA}" -DSABLONA=${PROJECT_SOURCE_DIR}/web/sw.js.in
+    -DPISMO=${PROJECT_SOURCE_DIR}/assets/free.ttf "-DTEXTY=${SACHY_TEXTY}"
+    -DPYFTSUBSET=${SACHY_PYFTSUBSET} -DGZIP=${SACHY_GZIP} -DBROTLI=${SACHY_BROTLI}
     -P ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
   VERBATIM)
-set_property(TARGET sachy APPEND PROPERTY LINK_DEPENDS "${SACHY_WEB_STRANKA};${PROJECT_SOURCE_DIR}/web/sw.js.in")
+set_property(TARGET sachy APPEND PROPERTY LINK_DEPENDS
+  "${SACHY_WEB_STRANKA};${PROJECT_SOURCE_DIR}/web/sw.js.in;${SACHY_TEXTY};${PROJECT_SOURCE_DIR}/assets/free.ttf;${PROJECT_SOURCE_DIR}/cmake/web_site.cmake")

@@ -8,7 +8,9 @@
 #   tools/web.sh zip [OUTDIR]       builds it and packs OUTDIR/sachy-web-VERSION.zip (default out/)
 #   tools/web.sh test [SITE]        builds it and runs the browser test in three engines:
 #                                   Debian's chromium, firefox-esr and WebKitGTK (MiniBrowser)
-#   tools/web.sh bench [SITE]       builds it and measures it in each (bench/web.mjs)
+#   tools/web.sh bench [SITE]       builds it and measures it in each (bench/web.mjs), then a
+#                                   phone in chromium (bench/web_mobil.mjs: Slow 4G, file sizes,
+#                                   Lighthouse)
 #
 # SACHY_WEB_BUILD names another build directory than build-web. The site is
 # a folder of static files; any web server hosts it that sends
@@ -37,7 +39,8 @@ instaluj() {
 
 # Debian's emscripten brings Debian's Node.js; a Node.js installed some other
 # way (a machine image's, say) is used as it is, and npm with it.
-potreby=(emscripten cmake python3)
+# fontTools cuts the captions' font down; zopfli and brotli compress the site.
+potreby=(emscripten cmake python3 fonttools zopfli brotli)
 command -v node >/dev/null || potreby+=(nodejs)
 if [ "$prikaz" = test ] || [ "$prikaz" = bench ]; then
   command -v npm >/dev/null || potreby+=(npm)
@@ -83,5 +86,7 @@ case "$prikaz" in
     skript=$root/tests/web/test_web.mjs
     [ "$prikaz" = test ] || skript=$root/bench/web.mjs
     timeout -k 10 900 node "$skript" "$site"
+    # Then a phone over a mobile network, and Lighthouse.
+    [ "$prikaz" = test ] || timeout -k 10 900 node "$root/bench/web_mobil.mjs" "$site"
     ;;
 esac

@@ -12,7 +12,9 @@ namespace {
 // the document; these sit on the window, where the same events arrive after
 // SDL has queued them, so the queue holds the event once the game wakes.
 // Asyncify hands the page back to the browser while the game sleeps. The page
-// hears of every wait through Module.cekani.
+// hears of every wait through Module.cekani. A page going away ("pagehide",
+// not the deprecated "unload", which keeps a page out of the back/forward
+// cache) wakes the game too.
 EM_ASYNC_JS(void, spidovstupu, (), {
     if (Module["cekani"]) {
         Module["cekani"]();
@@ -21,7 +23,7 @@ EM_ASYNC_JS(void, spidovstupu, (), {
         var druhy = [
             "mousedown", "mouseup", "mousemove", "mouseout", "wheel", "touchstart", "touchend",
             "touchmove", "keydown", "keyup", "keypress", "focus", "blur", "visibilitychange",
-            "unload"
+            "pagehide"
         ];
         function vstup() {
             druhy.forEach(function(druh) { window.removeEventListener(druh, vstup); });

@@ -6,6 +6,7 @@
 (function () {
   var stav = document.getElementById("stav");
   var platno = document.getElementById("hra");
+  var plocha = document.getElementById("plocha");
 
   var selhalo = false;
 
@@ -14,6 +15,7 @@
     stav.textContent = text;
     stav.className = "chyba";
     platno.hidden = true;
+    plocha.hidden = true;
   }
 
   if (typeof WebAssembly !== "object" || typeof fetch !== "function" ||
@@ -40,7 +42,8 @@
       celkem += velikost[jmeno] || 0;
     });
     var kb = function (bajty) { return Math.round(bajty / 1024); };
-    stav.textContent = "Nacitam hru: " + kb(hotovo) + (celkem ? " z " + kb(celkem) : "") + " kB";
+    var znamo = soubory.every(function (jmeno) { return velikost[jmeno]; });
+    stav.textContent = "Nacitam hru: " + kb(hotovo) + (znamo ? " z " + kb(celkem) : "") + " kB";
   }
 
   function nactisoubor(jmeno) {
@@ -49,7 +52,10 @@
         throw new Error("Soubor " + jmeno + " se nepodarilo nacist (HTTP " + odpoved.status +
                         "). Zkuste stranku nacist znovu.");
       }
-      velikost[jmeno] = Number(odpoved.headers.get("Content-Length")) || 0;
+      // A compressed response's length is not that of what the stream gives.
+      var kodovani = odpoved.headers.get("Content-Encoding");
+      velikost[jmeno] = kodovani && kodovani !== "identity" ? 0 :
+        Number(odpoved.headers.get("Content-Length")) || 0;
       if (!odpoved.body || !odpoved.body.getReader) {
         return odpoved.arrayBuffer();
       }
@@ -102,14 +108,20 @@
           });
           return {};
         },
-        // Called by the game each time it waits for the player.
+        // Called by the game each time it waits for the player: what the
+        // game has drawn goes to the parts the page shows.
         cekani: function () {
+          window.SachyRozvrzeni.prekresli();
           if (prvni) {
             prvni = false;
             performance.mark("sachy-prvni-sachovnice");
             hotovo();
           }
         },
+        // With this hook Emscripten starts the game in a task of its own
+        // after setting up its runtime, rather than in the same long task;
+        // the page has its own progress line.
+        setStatus: function () {},
         print: function (text) { console.log(text); },
         printErr: function (text) { console.warn(text); },
         onAbort: function (duvod) {
@@ -124,8 +136,6 @@
       document.body.appendChild(skript);
     });
   }
-
-  platno.addEventListener("contextmenu", function (udalost) { udalost.preventDefault(); });
 
   Promise.all(soubory.map(nactisoubor)).then(function (obsah) {
     return zaregistrujpismo(obsah[2]).then(function () { return spusthru(obsah[0], obsah[1]); });

@@ -20,8 +20,9 @@ export async function spustprohlizec(motor = "chromium") {
 }
 
 // Serves the directory that `koren()` names; `adresa` is the site's URL.
-export async function spustweb(koren, port = 0) {
-  const server = await spustserver(koren, port);
+// `volby.komprese: false` ignores the site's compressed copies.
+export async function spustweb(koren, port = 0, volby = {}) {
+  const server = await spustserver(koren, port, volby);
   server.adresa = `http://127.0.0.1:${server.address().port}/`;
   return server;
 }
@@ -105,13 +106,23 @@ export async function platno(stranka) {
   return Buffer.from(b64, "base64");
 }
 
-// A point of the game (800 x 600) on the page, at whatever size the canvas is shown.
+// A point of the game (800 x 600) on the page: the page shows parts of the
+// game's canvas on canvases of their own (their origin on the game's surface
+// in data-x and data-y), each at whatever size fits. `sirka` and `vyska` are the
+// size the part holding the point is shown at.
 export async function naplatne(stranka, x, y) {
-  const r = await stranka.evaluate(() => {
-    const b = document.getElementById("hra").getBoundingClientRect();
-    return { x: b.left, y: b.top, w: b.width, h: b.height };
-  });
-  return { x: r.x + (x * r.w) / 800, y: r.y + (y * r.h) / 600, sirka: r.w, vyska: r.h };
+  const bod = await stranka.evaluate((x, y) => {
+    for (const c of document.querySelectorAll("canvas[data-x]")) {
+      const x0 = Number(c.dataset.x), y0 = Number(c.dataset.y);
+      if (x < x0 || y < y0 || x >= x0 + c.width || y >= y0 + c.height) continue;
+      const b = c.getBoundingClientRect();
+      return { x: b.left + ((x - x0) * b.width) / c.width, y: b.top + ((y - y0) * b.height) / c.height,
+        sirka: b.width, vyska: b.height };
+    }
+    return null;
+  }, x, y);
+  if (!bod) throw new Error(`the page shows no part of the game at (${x}, ${y})`);
+  return bod;
 }
 
 export async function klikni(stranka, x, y, dotykem = false) {

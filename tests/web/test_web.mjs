@@ -12,6 +12,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:f
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { telefony } from "./telefony.mjs";
 import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, spustprohlizec,
   spustweb }
   from "./prohlizec.mjs";
@@ -226,38 +227,64 @@ await kontrola("\"Otocit\" turns the board, twice back", async () => {
   await ocekavej(stranka, deska, true);
 });
 
-await kontrola("captions drawn in free.ttf, not in a fallback", async () => {
-  const o = await stranka.evaluate(() => {
-    const hra = document.getElementById("hra").getContext("2d");
-    // Drawn as Emscripten's SDL_ttf draws "Otocit" at (430, 50) on the white button.
-    function vykresli(pismo) {
-      const c = document.createElement("canvas");
-      c.width = 100; c.height = 30;
-      const g = c.getContext("2d");
-      g.fillStyle = "#fff"; g.fillRect(0, 0, 100, 30);
-      const t = document.createElement("canvas").getContext("2d");
-      t.font = pismo;
-      t.canvas.width = t.measureText("Otocit").width | 0; t.canvas.height = 16;
-      t.font = pismo; t.textBaseline = "bottom"; t.fillStyle = "rgb(0,0,0)";
-      t.fillText("Otocit", 0, 16);
-      g.drawImage(t.canvas, 30, 0);
-      return g.getImageData(0, 0, 100, 30).data;
+// The captions as Emscripten's SDL_ttf draws them (`size` px, the font
+// given, "serif" after it) at their places on the game's surface, on a
+// white button or on nothing, compared pixel by pixel with the game's canvas.
+// The whole free.ttf of the sources is registered as "cely free.ttf": the
+// site's free.ttf holds only the characters the game draws.
+const POPISKY = [["Otocit", 430, 50, 16, [400, 50, 100, 30]], ["Nova hra dva hraci", 400, 100, 16, [400, 100, 150, 30]],
+  ["Nova hra jeden hrac", 400, 150, 16, [400, 150, 150, 30]]];
+const VYZVA = [["Vyberte figurku v kterou se ma pesec promenit:", 34, 320, 14, null]];
+const CELE_PISMO = readFileSync(join(ASSETS, "free.ttf")).toString("base64");
+async function popisky(stranka, seznam, pisma) {
+  return stranka.evaluate(async (seznam, pisma, cele) => {
+    if (!window.celePismo) {
+      window.celePismo = new FontFace("cely free.ttf", Uint8Array.from(atob(cele), (z) => z.charCodeAt(0)));
+      document.fonts.add(await window.celePismo.load());
     }
-    const videno = hra.getImageData(400, 50, 100, 30).data;
-    const lisi = (a) => a.reduce((n, v, i) => n + (v !== videno[i] ? 1 : 0), 0);
-    let tmave = 0;
-    for (let i = 0; i < videno.length; i += 4) tmave += videno[i] < 128 ? 1 : 0;
-    return { free: lisi(vykresli('16px "free.ttf", serif')), serif: lisi(vykresli("16px serif")),
-      sans: lisi(vykresli("16px sans-serif")), tmave, nacteno: document.fonts.check('16px "free.ttf"') };
-  });
+    const hra = document.getElementById("hra").getContext("2d");
+    const vysledek = [];
+    for (const [text, x, y, velikost, tlacitko] of seznam) {
+      const [x0, y0, w, h] = tlacitko || [x, y - 3, 300, velikost + 6];
+      const videno = hra.getImageData(x0, y0, w, h).data;
+      const radek = { text, tmave: 0 };
+      for (let i = 0; i < videno.length; i += 4) {
+        radek.tmave += (tlacitko ? videno[i] < 128 : videno[i + 3] > 128) ? 1 : 0;
+      }
+      for (const pismo of pisma) {
+        const c = document.createElement("canvas");
+        c.width = w; c.height = h;
+        const g = c.getContext("2d");
+        if (tlacitko) { g.fillStyle = "#fff"; g.fillRect(0, 0, w, h); }
+        const t = document.createElement("canvas").getContext("2d");
+        const font = `${velikost}px ${pismo}`;
+        t.font = font;
+        t.canvas.width = t.measureText(text).width | 0; t.canvas.height = velikost;
+        t.font = font; t.textBaseline = "bottom"; t.fillStyle = tlacitko ? "rgb(0,0,0)" : "rgb(255,255,255)";
+        t.fillText(text, 0, velikost);
+        g.drawImage(t.canvas, x - x0, y - y0);
+        const d = g.getImageData(0, 0, w, h).data;
+        radek[pismo] = d.reduce((n, v, i) => n + (v !== videno[i] ? 1 : 0), 0) / 4;
+      }
+      vysledek.push(radek);
+    }
+    return vysledek;
+  }, seznam, pisma, CELE_PISMO);
+}
+
+await kontrola("captions drawn in free.ttf, as with the whole font, not in a fallback", async () => {
   // serif is the fallback Emscripten's SDL_ttf names after the font, so it
   // must differ. sans-serif is only reported: where fonts-liberation is
   // installed (Debian 13's chromium pulls it in), it is Liberation Sans, the
   // very font of free.ttf, and draws the same pixels.
-  if (!o.nacteno || o.tmave < 50 || o.free !== 0 || o.serif === 0) {
+  const pisma = ['"free.ttf", serif', '"cely free.ttf", serif', "serif", "sans-serif"];
+  const o = await popisky(stranka, POPISKY, pisma);
+  const nacteno = await stranka.evaluate(() => document.fonts.check('16px "free.ttf"'));
+  if (!nacteno || o.some((r) => r.tmave < 20 || r[pisma[0]] !== 0 || r[pisma[1]] !== 0 || r.serif === 0)) {
     throw new Error(JSON.stringify(o));
   }
-  return `${o.tmave} dark pixels; differing from free.ttf 0, from serif ${o.serif / 4}, sans-serif ${o.sans / 4}`;
+  return o.map((r) => `"${r.text}": ${r.tmave} dark pixels; differing from the whole free.ttf 0, ` +
+    `from serif ${r.serif}, sans-serif ${r["sans-serif"]}`).join("; ");
 });
 
 await kontrola("\"Nova hra dva hraci\" starts over", async () => {
@@ -299,6 +326,8 @@ await kontrola("promotion: a click outside the dialog ignored, the knight taken"
     if (spatne.length) throw new Error(`dialog choices not shown: ${spatne.map((v) => v[0])}`);
   };
   await dialog();
+  const vyzva = (await popisky(stranka, VYZVA, ['"cely free.ttf", serif']))[0];
+  if (vyzva.tmave < 50 || vyzva['"cely free.ttf", serif'] !== 0) throw new Error(`the prompt: ${JSON.stringify(vyzva)}`);
   await stranka.screenshot({ path: snimek("promena") });
   await klik(stranka, DVA_HRACI); // outside the dialog: no new game
   await klikni(stranka, 300, VOLBY_Y + 17); // beside the choices
@@ -315,23 +344,26 @@ for (const [nazev, sirka, vyska, dotykem] of [
 ]) {
   await kontrola(`${nazev}: e2e4 played on the square under the pointer`, async () => {
     await stranka.setViewport({ width: sirka, height: vyska, hasTouch: dotykem });
-    // A changed touch screen reloads the page (and WebKit's iframe a new one).
+    // A changed touch screen reloads the page (and WebKit's iframe a new one);
+    // the window's new size reaches the page at its next frame.
     await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
+    await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
     await klik(stranka, DVA_HRACI);
-    const bod = await naplatne(stranka, 0, 0);
-    const styl = await stranka.$eval("#hra", (c) => getComputedStyle(c).imageRendering);
     const okno = await stranka.evaluate(() => [innerWidth, innerHeight]);
     if (okno[0] !== sirka || okno[1] !== vyska) throw new Error(`the page is ${okno.join(" x ")}`);
-    // Firefox lays out in 1/60 px: a 400 px wide viewport comes out 399.98.
-    if (Math.abs(bod.sirka - sirka) > 0.05 || Math.abs(bod.vyska - sirka * 0.75) > 0.05 ||
-      styl !== "pixelated") {
-      throw new Error(`canvas shown ${bod.sirka} x ${bod.vyska}, ${styl}`);
+    // Before the page showed the parts, the whole 800 x 600 window was
+    // scaled to fit below the 32 px header line.
+    const drive = Math.min(sirka / 800, (vyska - 32) / 600) * POLE;
+    const bod = await naplatne(stranka, POLE, POLE);
+    const styl = await stranka.$eval("#deska", (c) => getComputedStyle(c).imageRendering);
+    if (bod.sirka / 8 < drive || styl !== "pixelated") {
+      throw new Error(`board shown ${bod.sirka} x ${bod.vyska}, ${styl}; a square was ${drive} px`);
     }
     await tahy(stranka, ["e2e4", "d7d5", "e4d5"], dotykem);
     await ocekavej(stranka, ["e2e4", "d7d5", "e4d5"].reduce(tahni, zakladni()));
     await stranka.screenshot({ path: snimek(sirka) });
     const jinak = omezeni(...(dotykem ? ["dotyk"] : []), ...(stranka.viewport().ramec ? ["uzke"] : []));
-    return `canvas ${bod.sirka.toFixed(0)} x ${bod.vyska.toFixed(0)}${jinak ? "; " + jinak : ""}`;
+    return `a square ${(bod.sirka / 8).toFixed(1)} px (was ${drive.toFixed(1)})${jinak ? "; " + jinak : ""}`;
   });
 }
 await stranka.setViewport({ width: 800, height: 632 });
@@ -369,6 +401,12 @@ await kontrola("300 new games without growth of the wasm heap", async () => {
   if (po !== pred) throw new Error(`heap ${pred} -> ${po} bytes`);
   return `${(po / 1048576).toFixed(0)} MB before and after`;
 });
+
+// Phones and tablets, then the desktop again for the checks below.
+await telefony(stranka, kontrola, { adresa: web.adresa, otevri, dokonceno, pocetcekani, ocekavej, zakladni,
+  tahni, snimek, site, spustweb, prohlizec, vynechej, omezeni });
+await stranka.setViewport({ width: 800, height: 632 });
+await otevri(stranka, web.adresa);
 
 await kontrola("offline reload, and a new version replaces the kept one", async () => {
   await stranka.evaluate(async () => {
@@ -418,6 +456,16 @@ await kontrola("a file that fails to load: a plain message instead of the game",
     if (!o.text.startsWith("Soubor sachy.data se nepodarilo nacist (HTTP 404).") || !o.skryto) {
       throw new Error(JSON.stringify(o));
     }
+    // On a phone, where the header line gives its room to the game, the
+    // message is still there to read.
+    await s2.setViewport({ width: 360, height: 640, hasTouch: true, isMobile: true });
+    await s2.waitForFunction(() => document.getElementById("stav").className === "chyba", { timeout: 20000 });
+    const r = await s2.$eval("#stav", (e) => { const b = e.getBoundingClientRect();
+      return { x: b.left, y: b.top, w: b.width, h: b.height, r: b.right, b: b.bottom,
+        nahore: document.elementFromPoint(b.left + 5, b.top + 5) === e }; });
+    if (r.w < 100 || r.h < 16 || r.x < 0 || r.y < 0 || r.r > 360 || r.b > 640 || !r.nahore) {
+      throw new Error(`the message on a phone: ${JSON.stringify(r)}`);
+    }
     return `"${o.text}"`;
   } finally {
     // The copy goes even if closing the page fails.
@@ -435,6 +483,8 @@ await kontrola("a browser without WebAssembly: a plain message instead of the ga
   const html = readFileSync(join(bez, "index.html"), "utf8");
   if (!html.includes("<head>")) throw new Error("index.html without <head>");
   writeFileSync(join(bez, "index.html"), html.replace("<head>", "<head><script>delete window.WebAssembly;</script>"));
+  // The server would send the compressed copies of the page as it was.
+  for (const kopie of ["index.html.gz", "index.html.br"]) rmSync(join(bez, kopie), { force: true });
   const zalozni = await spustweb(() => bez);
   const s2 = await prohlizec.newPage();
   try {

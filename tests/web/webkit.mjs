@@ -156,15 +156,25 @@ class Stranka {
     await this.#spust("() => { window.__sachyStary = true; }").catch(() => {});
   }
 
+  // Shown in an iframe, the page navigates the iframe, which keeps its size.
   async goto(adresa) {
     await this.#odejdi();
-    await this.#d.get(adresa);
+    if (this.#ramec) {
+      await this.#d.executeScript("location.href = arguments[0]", adresa);
+      this.#ramec = adresa;
+    } else {
+      await this.#d.get(adresa);
+    }
     await this.#novydokument(adresa);
   }
 
   async reload() {
     await this.#odejdi();
-    await this.#d.navigate().refresh();
+    if (this.#ramec) {
+      await this.#d.executeScript("location.reload()");
+    } else {
+      await this.#d.navigate().refresh();
+    }
     await this.#novydokument();
   }
 
@@ -201,22 +211,37 @@ class Stranka {
 
   // The window's frame is added to the page's size; a size narrower than
   // the window can be shows the page in an iframe of that size at (0, 0), so
-  // page coordinates stay the same.
-  async setViewport({ width, height }) {
+  // page coordinates stay the same. So does a phone's (isMobile) screen, of
+  // any size: turning the phone then resizes the iframe, as turning a real
+  // one resizes its screen, without loading the page again.
+  async setViewport({ width, height, isMobile = false }) {
     await this.#prepni();
     const d = this.#d;
     const adresa = this.#ramec || (await this.#spust("() => location.href"));
     const bylramec = this.#ramec !== null;
+    const okraj = this.#p.okraj;
+    if (bylramec && isMobile) {
+      await d.switchTo().defaultContent();
+      await d.manage().window().setRect({ width: width + okraj.w, height: height + okraj.h });
+      const [w, h] = await d.executeScript(`
+        const r = document.querySelector("iframe");
+        r.style.width = arguments[0] + "px";
+        r.style.height = arguments[1] + "px";
+        return [innerWidth, innerHeight];`, width, height);
+      await d.switchTo().frame(0);
+      if (w < width || h < height) throw new Error(`the window is ${w} x ${h}, not ${width} x ${height}`);
+      this.#rozmer = { width, height, ramec: true };
+      return;
+    }
     // The window's size is read at the top, not in the iframe.
     if (bylramec) {
       await d.switchTo().defaultContent();
       this.#ramec = null;
     }
-    const okraj = this.#p.okraj;
     await d.manage().window().setRect({ width: width + okraj.w, height: height + okraj.h });
     const [w, h] = await d.executeScript("return [innerWidth, innerHeight]");
     this.#rozmer = { width, height };
-    if ((w === width && h === height) || !adresa.startsWith("http")) {
+    if ((w === width && h === height && !isMobile) || !adresa.startsWith("http")) {
       if (bylramec) await this.goto(adresa);
       return;
     }
@@ -230,6 +255,8 @@ class Stranka {
     await d.executeScript(`
       document.body.innerHTML = "";
       document.body.style.margin = "0";
+      // Black as a phone's screen around the page, for screenshots.
+      document.documentElement.style.background = "#000";
       const r = document.createElement("iframe");
       r.style.cssText = "position: fixed; left: 0; top: 0; border: 0; width: " + arguments[1] +
         "px; height: " + arguments[2] + "px";

@@ -1,0 +1,210 @@
+// Shows the parts of the game's 800 x 600 surface that the game draws on
+// (the board, the buttons, the promotion strip) as large as the screen
+// allows, each on a canvas of its own, and hands every press on them to the
+// game's own canvas at the game pixel it shows. The game's canvas stays laid
+// out at 800 x 600 but unseen: Emscripten's SDL reads pointer positions from
+// its rectangle. The page copies the parts each time the game waits.
+"use strict";
+
+(function () {
+  var hra = document.getElementById("hra");
+  var plocha = document.getElementById("plocha");
+  // Where each part lies on the game's surface; the promotion strip holds
+  // the prompt (drawn at x 34-325, y 320-336 in Chromium; other engines place
+  // captions a pixel off) and the four pieces (x 102-237, y 350-383).
+  var CASTI = [
+    { id: "deska", x: 34, y: 34, w: 272, h: 272 },
+    { id: "tlacitka", x: 400, y: 50, w: 150, h: 130 },
+    { id: "promena", x: 34, y: 317, w: 296, h: 67 }
+  ];
+  // Room between the parts, in CSS px.
+  var MEZERA = 8;
+
+  CASTI.forEach(function (cast) {
+    cast.platno = document.getElementById(cast.id);
+    cast.platno.width = cast.w;
+    cast.platno.height = cast.h;
+    // Where the part lies on the game's surface, for whoever reads the page.
+    cast.platno.dataset.x = cast.x;
+    cast.platno.dataset.y = cast.y;
+    // Opaque, as the page behind it: where the game's canvas is still
+    // transparent (never drawn on), the copy is black.
+    cast.kresleni = cast.platno.getContext("2d", { alpha: false });
+  });
+  var deska = CASTI[0], tlacitka = CASTI[1], promena = CASTI[2];
+
+  // The buttons and the strip go together: one above the other or side by
+  // side, whichever the room favours. Their size at scale s.
+  var BLOKY = [
+    function (s) {
+      return { w: Math.max(tlacitka.w, promena.w) * s, h: (tlacitka.h + promena.h) * s + MEZERA,
+        kde: function (x, y, sirka) {
+          umisti(tlacitka, x + (sirka - tlacitka.w * s) / 2, y, s);
+          umisti(promena, x + (sirka - promena.w * s) / 2, y + tlacitka.h * s + MEZERA, s);
+        } };
+    },
+    function (s) {
+      return { w: (tlacitka.w + promena.w) * s + MEZERA, h: Math.max(tlacitka.h, promena.h) * s,
+        kde: function (x, y) {
+          umisti(tlacitka, x, y, s);
+          umisti(promena, x + tlacitka.w * s + MEZERA, y, s);
+        } };
+    }
+  ];
+
+  // The board beside the block (as on the desktop) or above it.
+  var USPORADANI = {
+    vedle: function (b, blok, sirka, vyska) {
+      return deska.w * b + MEZERA + blok.w <= sirka && deska.h * b <= vyska && blok.h <= vyska;
+    },
+    pod: function (b, blok, sirka, vyska) {
+      return deska.w * b <= sirka && blok.w <= sirka && deska.h * b + MEZERA + blok.h <= vyska;
+    }
+  };
+
+  function umisti(cast, x, y, s) {
+    var d = window.devicePixelRatio || 1;
+    // Whole device pixels, so that the part's edges stay sharp.
+    var zaokrouhli = function (v) { return Math.round(v * d) / d; };
+    var styl = cast.platno.style;
+    styl.left = zaokrouhli(x) + "px";
+    styl.top = zaokrouhli(y) + "px";
+    styl.width = zaokrouhli(cast.w * s) + "px";
+    styl.height = zaokrouhli(cast.h * s) + "px";
+    // Unseen until placed: a part that appears is no layout shift.
+    styl.visibility = "visible";
+  }
+
+  // The largest scale in [0, horni] for which `vejde(s)` holds, or 0.
+  function nejvetsi(vejde, horni) {
+    if (vejde(horni)) {
+      return horni;
+    }
+    var dole = 0;
+    for (var i = 0; i < 40; i++) {
+      var s = (dole + horni) / 2;
+      if (vejde(s)) {
+        dole = s;
+      } else {
+        horni = s;
+      }
+    }
+    return dole;
+  }
+
+  // The board as large as fits while the buttons and the strip keep at least
+  // their own size (or the board's, where the board is smaller than its own)
+  // and the size they had when the page scaled the whole window (`drive`);
+  // then those as large as fits beside it, never larger than the board.
+  function navrh(sirka, vyska, drive) {
+    var nejlepsi = null;
+    Object.keys(USPORADANI).forEach(function (jmeno) {
+      var vejde = USPORADANI[jmeno];
+      BLOKY.forEach(function (blok) {
+        var b = nejvetsi(function (b) {
+          return vejde(b, blok(Math.min(b, Math.max(Math.min(b, 1), drive))), sirka, vyska);
+        }, 20);
+        var s = nejvetsi(function (s) { return vejde(b, blok(s), sirka, vyska); }, b);
+        if (!nejlepsi || b > nejlepsi.b + 1e-9 || (Math.abs(b - nejlepsi.b) <= 1e-9 && s > nejlepsi.s)) {
+          nejlepsi = { usporadani: jmeno, b: b, s: s, blok: blok(s) };
+        }
+      });
+    });
+    return nejlepsi;
+  }
+
+  var rozlozeno = {};
+  function rozloz() {
+    rozlozeno = { sirka: plocha.clientWidth, vyska: plocha.clientHeight, pomer: window.devicePixelRatio };
+    var styl = getComputedStyle(plocha);
+    var sirka = plocha.clientWidth - parseFloat(styl.paddingLeft) - parseFloat(styl.paddingRight);
+    var vyska = plocha.clientHeight - parseFloat(styl.paddingTop) - parseFloat(styl.paddingBottom);
+    // The whole 800 x 600 window below a 32 px header line, as the page once showed it.
+    var drive = Math.min(window.innerWidth / 800, (window.innerHeight - 32) / 600);
+    var n = navrh(sirka, vyska, drive);
+    var b = n.b, blok = n.blok;
+    var celkem = n.usporadani === "vedle" ?
+      { w: deska.w * b + MEZERA + blok.w, h: Math.max(deska.h * b, blok.h) } :
+      { w: Math.max(deska.w * b, blok.w), h: deska.h * b + MEZERA + blok.h };
+    var x = parseFloat(styl.paddingLeft) + (sirka - celkem.w) / 2;
+    var y = parseFloat(styl.paddingTop) + (vyska - celkem.h) / 2;
+    if (n.usporadani === "vedle") {
+      umisti(deska, x, y, b);
+      blok.kde(x + deska.w * b + MEZERA, y, blok.w);
+    } else {
+      umisti(deska, x + (celkem.w - deska.w * b) / 2, y, b);
+      blok.kde(x + (celkem.w - blok.w) / 2, y + deska.h * b + MEZERA, blok.w);
+    }
+    plocha.dataset.usporadani = n.usporadani;
+  }
+
+  // What the game's surface holds in each part.
+  function prekresli() {
+    CASTI.forEach(function (cast) {
+      // Drawn over black anew: the captions' edges are translucent.
+      cast.kresleni.fillRect(0, 0, cast.w, cast.h);
+      cast.kresleni.drawImage(hra, cast.x, cast.y, cast.w, cast.h, 0, 0, cast.w, cast.h);
+    });
+  }
+
+  // A press on a part becomes the same press on the game's canvas, at the
+  // middle of the game pixel under it. The browser tells of a new window size
+  // only at its next frame: a press that comes first is placed by the parts
+  // laid out for the new size.
+  function predej(udalost, druh, Trida, navic) {
+    if (plocha.clientWidth !== rozlozeno.sirka || plocha.clientHeight !== rozlozeno.vyska ||
+        window.devicePixelRatio !== rozlozeno.pomer) {
+      rozloz();
+    }
+    var cast = null, r = null;
+    for (var i = 0; i < CASTI.length && !cast; i++) {
+      r = CASTI[i].platno.getBoundingClientRect();
+      if (udalost.clientX >= r.left && udalost.clientX < r.right &&
+          udalost.clientY >= r.top && udalost.clientY < r.bottom) {
+        cast = CASTI[i];
+      }
+    }
+    if (!cast) {
+      return;
+    }
+    var bod = function (v, od, delka, rozmer) {
+      return Math.min(rozmer - 1, Math.max(0, Math.floor(((v - od) * rozmer) / delka))) + 0.5;
+    };
+    var gx = cast.x + bod(udalost.clientX, r.left, r.width, cast.w);
+    var gy = cast.y + bod(udalost.clientY, r.top, r.height, cast.h);
+    var h = hra.getBoundingClientRect();
+    var vlastnosti = {
+      bubbles: true, cancelable: true, view: window,
+      clientX: h.left + (gx * h.width) / hra.width, clientY: h.top + (gy * h.height) / hra.height,
+      screenX: udalost.screenX, screenY: udalost.screenY,
+      button: udalost.button > 0 ? udalost.button : 0, buttons: udalost.buttons || 0,
+      ctrlKey: udalost.ctrlKey, shiftKey: udalost.shiftKey, altKey: udalost.altKey,
+      metaKey: udalost.metaKey
+    };
+    Object.keys(navic || {}).forEach(function (k) { vlastnosti[k] = navic[k]; });
+    hra.dispatchEvent(new Trida(druh, vlastnosti));
+  }
+
+  plocha.addEventListener("pointerdown", function (e) { predej(e, "mousedown", MouseEvent); });
+  plocha.addEventListener("pointerup", function (e) { predej(e, "mouseup", MouseEvent); });
+  plocha.addEventListener("pointermove", function (e) {
+    if (e.pointerType === "mouse") {
+      predej(e, "mousemove", MouseEvent);
+    }
+  });
+  plocha.addEventListener("wheel", function (e) {
+    e.preventDefault();
+    predej(e, "wheel", WheelEvent,
+      { deltaX: e.deltaX, deltaY: e.deltaY, deltaZ: e.deltaZ, deltaMode: e.deltaMode });
+  }, { passive: false });
+  // A long press opens no menu; a right-click is a click, as on the desktop.
+  plocha.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+
+  // Turning the device or resizing the window lays the parts out at once;
+  // their pixels stay as they are.
+  window.addEventListener("resize", rozloz);
+  rozloz();
+
+  // The page's loader hands each wait of the game over to this.
+  window.SachyRozvrzeni = { prekresli: prekresli };
+})();
