@@ -223,11 +223,15 @@ class Stranka {
     if (bylramec && isMobile) {
       await d.switchTo().defaultContent();
       await d.manage().window().setRect({ width: width + okraj.w, height: height + okraj.h });
-      const [w, h] = await d.executeScript(`
-        const r = document.querySelector("iframe");
-        r.style.width = arguments[0] + "px";
-        r.style.height = arguments[1] + "px";
-        return [innerWidth, innerHeight];`, width, height);
+      // The window takes its new size a moment later.
+      let w = 0, h = 0;
+      for (const konec = Date.now() + 5000; (w < width || h < height) && Date.now() < konec; await cekej(20)) {
+        [w, h] = await d.executeScript(`
+          const r = document.querySelector("iframe");
+          r.style.width = arguments[0] + "px";
+          r.style.height = arguments[1] + "px";
+          return [innerWidth, innerHeight];`, width, height);
+      }
       await d.switchTo().frame(0);
       if (w < width || h < height) throw new Error(`the window is ${w} x ${h}, not ${width} x ${height}`);
       this.#rozmer = { width, height, ramec: true };
