@@ -1,4 +1,5 @@
 #include "app/shell.h"
+#include "view/prestavka.h"
 
 #include <cstdlib>
 
@@ -6,6 +7,7 @@ int main(int, char**) {
     if (!inicializace()) {
         return EXIT_FAILURE;
     }
+    prestavkapristartu();
     Aplikace app;
     spust(app);
     const int status = smycka(app);

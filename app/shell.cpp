@@ -1,5 +1,6 @@
 #include "app/shell.h"
 #include "app/displej.h"
+#include "view/prestavka.h"
 #include "view/text.h"
 #include "view/udalosti.h"
 #include "view/zobrazeni.h"
@@ -86,7 +87,9 @@ void vykreslitlacitka(const Aplikace& app) {
 
 void spust(Aplikace& app) {
     app.hra = std::make_unique<Sachovnice>(obrazovka);
+    prestavkapristartu();
     app.hra->vykresli();
+    prestavkapristartu();
     app.bila = SDL_MapRGB(obrazovka->format, 255, 255, 255);
     app.konec = false;
     nastavpismo();
