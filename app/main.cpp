@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 int main(int, char**) {
+    prestavkapristartu();
     if (!inicializace()) {
         return EXIT_FAILURE;
     }

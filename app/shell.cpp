@@ -52,6 +52,7 @@ bool inicializace() {
         std::printf(ZPRAVA_OKNO, SDL_GetError());
         return false;
     }
+    prestavkapristartu();
     SDL_WM_SetCaption("SDL Tutorial", "SDL Tutorial");
     if (TTF_Init() == -1) {
         std::fprintf(stderr, "TTF_Init() Failed: %s\n", SDL_GetError());

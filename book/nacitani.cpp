@@ -53,13 +53,14 @@ void Sachovnice::nactiknihovnu(std::istream& vstup) {
     std::vector<std::string> tahy;
 
     // Reading the whole book at once would hold a browser's page up at
-    // start-up; it pauses every few hundred lines.
-    constexpr int RADKU_NA_KUS = 256;
+    // start-up; it pauses before the first line, whose reading sets up the
+    // stream, and then every hundred and more lines.
+    constexpr int RADKU_NA_KUS = 128;
     int radku = 0;
 
     // The first line without a move ends the book.
     while (std::getline(vstup, radek)) {
-        if (++radku % RADKU_NA_KUS == 0) {
+        if (radku++ % RADKU_NA_KUS == 0) {
             prestavkapristartu();
         }
         tahy.clear();
