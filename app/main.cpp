@@ -1,11 +1,14 @@
 #include "app/shell.h"
+#include "view/prestavka.h"
 
 #include <cstdlib>
 
 int main(int, char**) {
+    prestavkapristartu();
     if (!inicializace()) {
         return EXIT_FAILURE;
     }
+    prestavkapristartu();
     Aplikace app;
     spust(app);
     const int status = smycka(app);

@@ -1,5 +1,6 @@
 #include "app/shell.h"
 #include "app/displej.h"
+#include "view/prestavka.h"
 #include "view/text.h"
 #include "view/udalosti.h"
 #include "view/zobrazeni.h"
@@ -51,6 +52,7 @@ bool inicializace() {
         std::printf(ZPRAVA_OKNO, SDL_GetError());
         return false;
     }
+    prestavkapristartu();
     SDL_WM_SetCaption("SDL Tutorial", "SDL Tutorial");
     if (TTF_Init() == -1) {
         std::fprintf(stderr, "TTF_Init() Failed: %s\n", SDL_GetError());
@@ -86,7 +88,9 @@ void vykreslitlacitka(const Aplikace& app) {
 
 void spust(Aplikace& app) {
     app.hra = std::make_unique<Sachovnice>(obrazovka);
+    prestavkapristartu();
     app.hra->vykresli();
+    prestavkapristartu();
     app.bila = SDL_MapRGB(obrazovka->format, 255, 255, 255);
     app.konec = false;
     nastavpismo();

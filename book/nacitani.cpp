@@ -1,6 +1,7 @@
 // Loading the opening book: every line of "a.txt" is one opening from the
 // start; lines that begin alike share their nodes.
 #include "model/sachovnice.h"
+#include "view/prestavka.h"
 
 #include <fstream>
 
@@ -51,8 +52,17 @@ void Sachovnice::nactiknihovnu(std::istream& vstup) {
     std::string radek;
     std::vector<std::string> tahy;
 
+    // Reading the whole book at once would hold a browser's page up at
+    // start-up; it pauses before the first line, whose reading sets up the
+    // stream, and then every hundred and more lines.
+    constexpr int RADKU_NA_KUS = 128;
+    int radku = 0;
+
     // The first line without a move ends the book.
     while (std::getline(vstup, radek)) {
+        if (radku++ % RADKU_NA_KUS == 0) {
+            prestavkapristartu();
+        }
         tahy.clear();
         for (auto zacatek = radek.find_first_not_of(MEZERY); zacatek != std::string::npos;) {
             const auto konec = radek.find_first_of(MEZERY, zacatek);

@@ -1,4 +1,5 @@
 #include "model/sachovnice.h"
+#include "view/prestavka.h"
 
 #include <utility>
 
@@ -43,6 +44,7 @@ int pocatecnityp(int radek, int sloupec) {
 Sachovnice::Sachovnice(SDL_Surface* obrazovka_) {
     uzel = 0;
     nactiknihovnu();
+    prestavkapristartu();
     postavpocatek(obrazovka_);
 }
 
@@ -65,6 +67,7 @@ void Sachovnice::postavpocatek(SDL_Surface* obrazovka_) {
 
     for (int i = 0; i < POCET_OBRAZKU; ++i) {
         obrazky[i] = nactiobrazek(SOUBORY_OBRAZKU[i], obrazovka);
+        prestavkapristartu();
     }
 
     pole.reserve(8);

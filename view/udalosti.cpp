@@ -1,4 +1,5 @@
 #include "view/udalosti.h"
+#include "view/prestavka.h"
 #include "view/zobrazeni.h"
 
 #include <SDL_syswm.h>
@@ -39,3 +40,5 @@ bool cekejnaudalost(SDL_Event& udalost) {
         }
     }
 }
+
+void prestavkapristartu() {}

@@ -100,9 +100,31 @@
         // SDL would otherwise take every key of the page from the browser.
         keyboardListeningElement: platno,
         getPreloadedPackage: function () { return data; },
+        // Emscripten hands every bitmap to the browser to decode (its image
+        // plugin, which it adds after this one), all in one task that held
+        // the page up for tens of milliseconds on a phone; this one hands
+        // them over one at a time, each in a task of its own.
+        preloadPlugins: [{
+          canHandle: function (jmeno) { return /\.bmp$/.test(jmeno); },
+          handle: function (bajty, jmeno, nacteno, nezdar) {
+            var pluginy = window.Module.preloadPlugins;
+            var dekoder = pluginy.filter(function (p) {
+              return p !== pluginy[0] && p.canHandle(jmeno);
+            })[0];
+            setTimeout(function () {
+              if (dekoder) {
+                dekoder.handle(bajty, jmeno, nacteno, nezdar);
+              } else {
+                selhani(new Error("Hru se nepodarilo spustit: prohlizec neprecte obrazek " + jmeno + "."));
+              }
+            });
+          }
+        }],
         instantiateWasm: function (importy, prijmi) {
           WebAssembly.instantiate(wasm, importy).then(function (vysledek) {
-            prijmi(vysledek.instance, vysledek.module);
+            // Setting up the runtime and its files is a task of its own,
+            // apart from the compiled module's arrival.
+            setTimeout(function () { prijmi(vysledek.instance, vysledek.module); });
           }, function (e) {
             selhani(new Error("Hru se nepodarilo spustit: " + e.message));
           });
