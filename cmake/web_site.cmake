@@ -1,7 +1,9 @@
 # Completes the site after the game is linked into it: copies the page's
-# files, takes an unload listener out of sachy.js, cuts the captions' font down to the characters the game draws, writes
-# the service worker with the list of every file and a hash of their contents,
-# the name of its cache, and puts compressed copies beside the files.
+# files, takes an unload listener out of sachy.js and gives its data package a
+# fixed identity, cuts the captions' font down to the characters the game
+# draws, writes the service worker with the list of every file and a hash of
+# their contents, the name of its cache, and puts compressed copies beside the
+# files.
 # cmake -DSITE=dir -DVERZE=x.y.z -DSTRANKA="file;file" -DSABLONA=sw.js.in
 #   -DPISMO=free.ttf -DTEXTY="source;source" -DPYFTSUBSET=pyftsubset -DGZIP=zopfli|gzip
 #   [-DBROTLI=brotli] -P web_site.cmake
@@ -22,6 +24,20 @@ if(kde LESS 0 OR NOT kde EQUAL kde_posledni)
   message(FATAL_ERROR "sachy.js: Emscripten's unload listener is not where it was expected")
 endif()
 string(REPLACE "${UNLOAD}" "" hra "${hra}")
+
+# Emscripten's file packager gives sachy.data a random identity, read only by
+# its IndexedDB cache, which the game does not use. Left random, it would make
+# every build's sachy.js, and so the service worker's cache name, differ, and
+# players would download an unchanged game again after each rebuild; it is
+# taken from the data's own hash instead.
+file(SHA256 ${SITE}/sachy.data otisk_dat)
+string(REGEX REPLACE "^(........)(....)(....)(....)(............).*$" "\\1-\\2-\\3-\\4-\\5"
+  identita "${otisk_dat}")
+string(REGEX REPLACE "\"package_uuid\":\"[0-9a-f-]*\"" "\"package_uuid\":\"${identita}\"" hra "${hra}")
+string(REGEX MATCHALL "package_uuid\":\"[^\"]*" nalezene "${hra}")
+if(NOT nalezene STREQUAL "package_uuid\":\"${identita}")
+  message(FATAL_ERROR "sachy.js: the data package's identity is not where it was expected")
+endif()
 file(WRITE ${SITE}/sachy.js "${hra}")
 
 # The characters of every caption the game draws: the literals it passes to
@@ -80,7 +96,6 @@ foreach(jmeno ${VSECHNY})
   if(jmeno MATCHES "\\.png$")
     continue()
   endif()
-  file(REMOVE ${soubor}.gz ${soubor}.br)
   if(gzip_jmeno STREQUAL "zopfli")
     execute_process(COMMAND ${GZIP} --gzip -c ${soubor} OUTPUT_FILE ${soubor}.gz RESULT_VARIABLE v1)
   else()

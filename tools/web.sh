@@ -64,6 +64,20 @@ echo "== The site, built with Emscripten into $site =="
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DSACHY_WEB_SITE="$site" >/dev/null
 cmake --build "$build" -j"${JOBS:-2}"
 
+if [ "$prikaz" = test ]; then
+  # The service worker names its cache after the site's files: a site that
+  # differed from build to build would make every player download an
+  # unchanged game again.
+  otisky=$(cd "$site" && sha256sum -- *)
+  rm "$site/sachy.js"
+  cmake --build "$build" -j"${JOBS:-2}" >/dev/null
+  if ! diff <(echo "$otisky") <(cd "$site" && sha256sum -- *); then
+    echo "FAIL  the site linked again from the same sources differs"
+    exit 1
+  fi
+  echo "ok    the site linked again from the same sources is the same, byte for byte"
+fi
+
 case "$prikaz" in
   serve)
     exec node "$root/tools/web_server.mjs" "$site" "${1:-8000}"
