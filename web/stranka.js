@@ -46,8 +46,22 @@
     stav.textContent = "Nacitam hru: " + kb(hotovo) + (znamo ? " z " + kb(celkem) : "") + " kB";
   }
 
+  // The page's head has asked for the game's files already.
+  function stahni(jmeno) {
+    var zacato = window.SachyStahovani && window.SachyStahovani[jmeno];
+    if (!zacato) {
+      return fetch(jmeno);
+    }
+    return zacato.then(function (vysledek) {
+      if (vysledek.chyba) {
+        throw vysledek.chyba;
+      }
+      return vysledek.odpoved;
+    });
+  }
+
   function nactisoubor(jmeno) {
-    return fetch(jmeno).then(function (odpoved) {
+    return stahni(jmeno).then(function (odpoved) {
       if (!odpoved.ok) {
         throw new Error("Soubor " + jmeno + " se nepodarilo nacist (HTTP " + odpoved.status +
                         "). Zkuste stranku nacist znovu.");

@@ -103,7 +103,7 @@ export async function telefony(stranka, kontrola, p) {
     spustweb, prohlizec, vynechej, omezeni } = p;
   const velikosti = [];
 
-  await kontrola("a first visit: compressed copies sent with Content-Encoding and Vary, all files asked for at once, no unload listener",
+  await kontrola("a first visit: compressed copies sent with Content-Encoding and Vary, all files asked for at once and once each, no unload listener",
     async () => {
       const syrovy = readFileSync(join(site, "sachy.wasm"));
       const rozbal = { br: brotliDecompressSync, gzip: gunzipSync, identity: (b) => b };
@@ -117,6 +117,9 @@ export async function telefony(stranka, kontrola, p) {
       // A first visit asks for the game's files before any of them has arrived:
       // a page of its own on a server of its own, a new origin with nothing kept.
       const novy = await spustweb(() => site);
+      const [obsluha] = novy.listeners("request");
+      novy.removeAllListeners("request");
+      novy.on("request", (q, o) => setTimeout(() => obsluha(q, o), q.url === "/stranka.js" ? 300 : 0));
       const s2 = await prohlizec.newPage();
       try {
         // No "unload" listener: it would keep the page out of the back/forward cache.
@@ -133,22 +136,25 @@ export async function telefony(stranka, kontrola, p) {
         await s2.setViewport({ width: 800, height: 632 });
         await otevri(s2, novy.adresa);
         if (predem && (await s2.evaluate(() => window.unload))) throw new Error("an unload listener was added");
-        const o = await s2.evaluate(() => performance.getEntriesByType("resource")
-          .filter((e) => /(sachy\.(wasm|data|js)|free\.ttf)$/.test(e.name))
-          .map((e) => ({ jmeno: e.name.replace(/.*\//, ""), kdo: e.initiatorType,
-            prenos: e.encodedBodySize, obsah: e.decodedBodySize, sit: e.transferSize })));
-        // Asked for by the page's head, all at once, not by its scripts one after another.
-        const hlavou = o.filter((e) => e.kdo === "link");
-        const wasm = hlavou.find((e) => e.jmeno === "sachy.wasm");
-        if (hlavou.length !== 4 || new Set(hlavou.map((e) => e.jmeno)).size !== 4 || !(wasm.prenos < wasm.obsah / 2)) {
-          throw new Error(JSON.stringify(o));
+        const { o, skript } = await s2.evaluate(() => {
+          const zaznamy = performance.getEntriesByType("resource");
+          return {
+            o: zaznamy.filter((e) => /(sachy\.(wasm|data|js)|free\.ttf)$/.test(e.name))
+              .map((e) => ({ jmeno: e.name.replace(/.*\//, ""), kdo: e.initiatorType,
+                prenos: e.encodedBodySize, obsah: e.decodedBodySize, zacatek: e.startTime })),
+            skript: zaznamy.find((e) => /stranka\.js$/.test(e.name)).responseEnd,
+          };
+        });
+        // Each file asked for once, all by the page's head before the page's
+        // script (held back by the server) had arrived: sachy.js by its
+        // preload link, the rest by the head's fetch().
+        const wasm = o.find((e) => e.jmeno === "sachy.wasm");
+        if (o.length !== 4 || new Set(o.map((e) => e.jmeno)).size !== 4 || !(wasm.prenos < wasm.obsah / 2) ||
+            o.some((e) => !(e.zacatek < skript) || (e.jmeno === "sachy.js") !== (e.kdo === "link"))) {
+          throw new Error(JSON.stringify({ o, skript }));
         }
-        // WebKit fetches the preloaded files a second time (the page's fetch()
-        // does not take the preload's response there): reported, not failed.
-        const znovu = o.filter((e) => e.kdo !== "link" && e.sit > 0).map((e) => e.jmeno);
-        const jinak = (predem ? "" : `; unload listeners not counted: ${omezeni("predskript")}`) +
-          (znovu.length ? `; fetched again over the network: ${znovu.join(", ")}` : "");
-        return hlavou.map((e) => `${e.jmeno} ${(e.prenos / 1024).toFixed(1)} of ${(e.obsah / 1024).toFixed(1)} kB`)
+        const jinak = predem ? "" : `; unload listeners not counted: ${omezeni("predskript")}`;
+        return o.map((e) => `${e.jmeno} ${(e.prenos / 1024).toFixed(1)} of ${(e.obsah / 1024).toFixed(1)} kB`)
           .join(", ") + jinak;
       } finally {
         await s2.close();
