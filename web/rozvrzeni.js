@@ -10,12 +10,13 @@
   var hra = document.getElementById("hra");
   var plocha = document.getElementById("plocha");
   // Where each part lies on the game's surface; the promotion strip holds
-  // the prompt (drawn at x 34-325, y 320-336 in Chromium; other engines place
-  // captions a pixel off) and the four pieces (x 102-237, y 350-383).
+  // the prompt (drawn from x 34, y 320-336: to x 326 in Chromium and Firefox,
+  // to x 333 in WebKit, whose text is wider) and the four pieces
+  // (x 102-237, y 350-383).
   var CASTI = [
     { id: "deska", x: 34, y: 34, w: 272, h: 272 },
     { id: "tlacitka", x: 400, y: 50, w: 150, h: 130 },
-    { id: "promena", x: 34, y: 317, w: 296, h: 67 }
+    { id: "promena", x: 34, y: 317, w: 302, h: 67 }
   ];
   // Room between the parts, in CSS px.
   var MEZERA = 8;

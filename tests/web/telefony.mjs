@@ -196,11 +196,25 @@ export async function telefony(stranka, kontrola, p) {
     await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
   }
   // Each part the page shows is what the game's canvas holds there, pixel
-  // for pixel; all of them lie on the screen and nothing scrolls.
+  // for pixel, and nothing the game draws lies outside them; all of them lie
+  // on the screen and nothing scrolls.
   async function jakoplatno() {
     const o = await stranka.evaluate(() => {
       const hra = document.getElementById("hra");
       const spatne = [];
+      const casti = [...document.querySelectorAll("canvas[data-x]")]
+        .map((c) => [Number(c.dataset.x), Number(c.dataset.y), c.width, c.height]);
+      const vse = hra.getContext("2d").getImageData(0, 0, hra.width, hra.height).data;
+      let mimo = 0, kde = null;
+      for (let i = 0; i < vse.length; i += 4) {
+        const x = (i / 4) % hra.width, y = Math.floor(i / 4 / hra.width);
+        if (vse[i + 3] && (vse[i] || vse[i + 1] || vse[i + 2]) &&
+            !casti.some(([cx, cy, w, h]) => x >= cx && x < cx + w && y >= cy && y < cy + h)) {
+          mimo++;
+          kde = kde || `${x},${y}`;
+        }
+      }
+      if (mimo) spatne.push(`the game drew ${mimo} pixels where no part shows them, the first at ${kde}`);
       for (const c of document.querySelectorAll("canvas[data-x]")) {
         const a = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
         // The game's canvas is transparent where nothing was drawn: as shown on black.
