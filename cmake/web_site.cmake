@@ -25,18 +25,20 @@ if(kde LESS 0 OR NOT kde EQUAL kde_posledni)
 endif()
 string(REPLACE "${UNLOAD}" "" hra "${hra}")
 
-# Emscripten's file packager gives sachy.data a random identity, read only by
-# its IndexedDB cache, which the game does not use. Left random, it would make
-# every build's sachy.js, and so the service worker's cache name, differ, and
-# players would download an unchanged game again after each rebuild; it is
-# taken from the data's own hash instead.
-file(SHA256 ${SITE}/sachy.data otisk_dat)
-string(REGEX REPLACE "^(........)(....)(....)(....)(............).*$" "\\1-\\2-\\3-\\4-\\5"
-  identita "${otisk_dat}")
-string(REGEX REPLACE "\"package_uuid\":\"[0-9a-f-]*\"" "\"package_uuid\":\"${identita}\"" hra "${hra}")
-string(REGEX MATCHALL "package_uuid\":\"[^\"]*" nalezene "${hra}")
-if(NOT nalezene STREQUAL "package_uuid\":\"${identita}")
-  message(FATAL_ERROR "sachy.js: the data package's identity is not where it was expected")
+# Emscripten 3.1.6's file packager gives sachy.data a random identity, read
+# only by its IndexedDB cache, which the game does not use. Left random, it
+# would make every build's sachy.js, and so the service worker's cache name,
+# differ, and players would download an unchanged game again after each
+# rebuild; it is taken from the data's own hash instead. Later packagers write
+# none without that cache, or one made of the data's hash.
+string(REGEX MATCHALL "\"package_uuid\":\"[^\"]*\"" identita "${hra}")
+if(identita MATCHES "^\"package_uuid\":\"[0-9a-f]+-[0-9a-f]+-[0-9a-f]+-[0-9a-f]+-[0-9a-f]+\"$")
+  file(SHA256 ${SITE}/sachy.data otisk_dat)
+  string(REGEX REPLACE "^(........)(....)(....)(....)(............).*$" "\\1-\\2-\\3-\\4-\\5"
+    stala "${otisk_dat}")
+  string(REPLACE "${identita}" "\"package_uuid\":\"${stala}\"" hra "${hra}")
+elseif(identita AND NOT identita MATCHES "^\"package_uuid\":\"sha256-[0-9a-f]+\"$")
+  message(FATAL_ERROR "sachy.js: the data package's identity is not what was expected: ${identita}")
 endif()
 file(WRITE ${SITE}/sachy.js "${hra}")
 
