@@ -81,7 +81,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SACHY_SOAK_EVENTS=1
   ctest --test-dir "$root/build-asan" --output-on-failure --no-tests=error -j"$jobs" -LE e2e
 
 etapa "A session of 1,000 games under valgrind memcheck" "valgrind"
-(cd "$root/assets" && valgrind --quiet --leak-check=full --show-leak-kinds=definite,indirect \
+# Without the caller's X display, as the suites run (tests/CMakeLists.txt):
+# with one and no session bus, SDL 2 has D-Bus start a bus through X, which leaks.
+(cd "$root/assets" && env -u DISPLAY valgrind --quiet --leak-check=full --show-leak-kinds=definite,indirect \
   --errors-for-leak-kinds=definite,indirect \
   --error-exitcode=9 "$root/build-test/tests/test_relace")
 
