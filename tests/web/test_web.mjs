@@ -120,7 +120,10 @@ function omezeni(...klice) {
   const duvody = klice.filter((k) => prohlizec.nemuze[k]).map((k) => prohlizec.nemuze[k]);
   return duvody.length ? `in ${prohlizec.nazev} ${duvody.join("; ")}` : "";
 }
+// The check that is running, so that an error of the page names when it came.
+let probiha = "the first load";
 async function kontrola(nazev, telo) {
+  probiha = nazev;
   try {
     const poznamka = await telo();
     vysledky.push(["ok", nazev, poznamka || ""]);
@@ -170,9 +173,20 @@ const web = await spustweb(() => koren);
 const stranka = await prohlizec.newPage();
 // Uncaught exceptions and console errors of the page.
 const chyby = [];
-stranka.on("pageerror", (e) => chyby.push(e.message));
+// Firefox loads the tab's icon itself, after the page. When the next
+// navigation cuts that load off while the service worker holds it, Firefox
+// reports on the page that the worker "encountered an unexpected error"
+// (reloading the page quickly shows it). That is the browser dropping a load
+// of its own, not an error of the page, and is counted apart. (A load that
+// the worker itself fails Firefox words otherwise.)
+const IKONA_PRERUSENA = /^Failed to load ‘[^’]*\/sachy-64\.png’\. A ServiceWorker intercepted the request and encountered an unexpected error\.$/;
+let ikonaprerusena = 0;
+stranka.on("pageerror", (e) => {
+  if (prohlizec.nazev === "firefox" && IKONA_PRERUSENA.test(e.message)) ikonaprerusena++;
+  else chyby.push(`${e.message} (during: ${probiha})`);
+});
 stranka.on("console", (m) => {
-  if (m.type() === "error") chyby.push(`console: ${m.text()}`);
+  if (m.type() === "error") chyby.push(`console: ${m.text()} (during: ${probiha})`);
 });
 await stranka.setViewport({ width: 800, height: 632 });
 const prvni = await otevri(stranka, web.adresa);
@@ -518,6 +532,7 @@ await kontrola("idle page under 1 % of a core over 10 s, above the browser's bla
 
 await kontrola("no script error on the page", async () => {
   if (chyby.length) throw new Error(chyby.join("; "));
+  if (ikonaprerusena) return `the tab's icon, which Firefox loads itself, cut off by a navigation ${ikonaprerusena} times`;
 });
 
 } catch (e) {
