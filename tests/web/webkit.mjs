@@ -76,6 +76,7 @@ class Stranka {
   #mys = { x: 0, y: 0 };
   #rozmer = null;
   #ramec = null; // the page's URL while it is shown in an iframe
+  #okno = null; // the window's size last asked for
 
   constructor(prohlizec, okno) {
     this.#p = prohlizec;
@@ -223,6 +224,7 @@ class Stranka {
     if (bylramec && isMobile) {
       await d.switchTo().defaultContent();
       await d.manage().window().setRect({ width: width + okraj.w, height: height + okraj.h });
+      this.#okno = null;
       // The window takes its new size a moment later.
       let w = 0, h = 0;
       for (const konec = Date.now() + 5000; (w < width || h < height) && Date.now() < konec; await cekej(20)) {
@@ -242,8 +244,12 @@ class Stranka {
       await d.switchTo().defaultContent();
       this.#ramec = null;
     }
-    await d.manage().window().setRect({ width: width + okraj.w, height: height + okraj.h });
-    const [w, h] = await d.executeScript("return [innerWidth, innerHeight]");
+    // Asked for the size it already has, the window does not change.
+    const okno = [width + okraj.w, height + okraj.h];
+    const [w, h] = String(okno) === String(this.#okno)
+      ? await d.executeScript("return [innerWidth, innerHeight]")
+      : await zmenokno(d, ...okno, width, height);
+    this.#okno = okno;
     this.#rozmer = { width, height };
     if ((w === width && h === height && !isMobile) || !adresa.startsWith("http")) {
       if (bylramec) await this.goto(adresa);
@@ -293,6 +299,28 @@ class Stranka {
 }
 
 const cele = (v) => Math.round(v);
+
+// Resizes the window and returns the page's size once the window has taken
+// its new one, which it does a moment later, under load even much later: the
+// size asked for, or, where the window cannot be that small, another that
+// has held still for a while; or the unchanged size after three seconds.
+async function zmenokno(d, sirkaokna, vyskaokna, width, height) {
+  const rozmer = () => d.executeScript("return [innerWidth, innerHeight]");
+  const pred = await rozmer();
+  await d.manage().window().setRect({ width: sirkaokna, height: vyskaokna });
+  let ted = pred, od = Date.now();
+  for (const konec = Date.now() + 10000; Date.now() < konec; await cekej(20)) {
+    const nove = await rozmer();
+    if (nove[0] === width && nove[1] === height) return nove;
+    if (nove[0] !== ted[0] || nove[1] !== ted[1]) {
+      ted = nove;
+      od = Date.now();
+    } else if (Date.now() - od >= (ted[0] === pred[0] && ted[1] === pred[1] ? 3000 : 200)) {
+      return ted;
+    }
+  }
+  return ted;
+}
 
 // Starts Xvfb, WebKitWebDriver and through it a MiniBrowser with a fresh
 // profile (HOME and XDG directories of its own). close() ends all of them by
