@@ -221,35 +221,25 @@ class Stranka {
     const adresa = this.#ramec || (await this.#spust("() => location.href"));
     const bylramec = this.#ramec !== null;
     const okraj = this.#p.okraj;
-    if (bylramec && isMobile) {
-      await d.switchTo().defaultContent();
-      await d.manage().window().setRect({ width: width + okraj.w, height: height + okraj.h });
-      this.#okno = null;
-      // The window takes its new size a moment later.
-      let w = 0, h = 0;
-      for (const konec = Date.now() + 5000; (w < width || h < height) && Date.now() < konec; await cekej(20)) {
-        [w, h] = await d.executeScript(`
-          const r = document.querySelector("iframe");
-          r.style.width = arguments[0] + "px";
-          r.style.height = arguments[1] + "px";
-          return [innerWidth, innerHeight];`, width, height);
-      }
-      await d.switchTo().frame(0);
-      if (w < width || h < height) throw new Error(`the window is ${w} x ${h}, not ${width} x ${height}`);
-      this.#rozmer = { width, height, ramec: true };
-      return;
-    }
     // The window's size is read at the top, not in the iframe.
-    if (bylramec) {
-      await d.switchTo().defaultContent();
-      this.#ramec = null;
-    }
+    if (bylramec) await d.switchTo().defaultContent();
     // Asked for the size it already has, the window does not change.
     const okno = [width + okraj.w, height + okraj.h];
     const [w, h] = String(okno) === String(this.#okno)
       ? await d.executeScript("return [innerWidth, innerHeight]")
       : await zmenokno(d, ...okno, width, height);
     this.#okno = okno;
+    if (bylramec && isMobile) {
+      await d.executeScript(`
+        const r = document.querySelector("iframe");
+        r.style.width = arguments[0] + "px";
+        r.style.height = arguments[1] + "px";`, width, height);
+      await d.switchTo().frame(0);
+      if (w < width || h < height) throw new Error(`the window is ${w} x ${h}, not ${width} x ${height}`);
+      this.#rozmer = { width, height, ramec: true };
+      return;
+    }
+    this.#ramec = null;
     this.#rozmer = { width, height };
     if ((w === width && h === height && !isMobile) || !adresa.startsWith("http")) {
       if (bylramec) await this.goto(adresa);
