@@ -42,7 +42,30 @@ export async function otevri(stranka, adresa, jak = "goto") {
     await stranka.reload();
   }
   await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
+  await rozlozeno(stranka);
   return stranka.evaluate(() => performance.getEntriesByName("sachy-prvni-sachovnice")[0].startTime);
+}
+
+// Until the page has laid itself out for the size its window was given
+// (web/rozvrzeni.js marks the size it last laid out for: a browser tells the
+// page of a new size only at a later frame, on a busy machine much later),
+// and then until the browser has drawn a whole frame since, so that a
+// screenshot, or where the page's parts lie, shows them as that size places
+// them. The size is the page's viewport unless given.
+export async function rozlozeno(stranka, { width, height, deviceScaleFactor } = stranka.viewport() || {}) {
+  if (!width) return;
+  const cil = `${width}x${height}@${deviceScaleFactor || 1}`;
+  try {
+    await stranka.waitForFunction((cil) => {
+      const plocha = document.getElementById("plocha");
+      return plocha !== null && plocha.dataset.rozlozeno === cil;
+    }, { timeout: 30000 }, cil);
+  } catch (e) {
+    const bylo = await stranka.evaluate(() => document.getElementById("plocha")?.dataset.rozlozeno)
+      .catch(() => "?");
+    throw new Error(`the page is laid out for ${bylo}, not for the ${cil} it was given (${e.message})`);
+  }
+  await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r()))));
 }
 
 function pocitejcekani(stranka) {

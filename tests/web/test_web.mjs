@@ -13,8 +13,8 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { telefony } from "./telefony.mjs";
-import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, spustprohlizec,
-  spustweb }
+import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, rozlozeno,
+  spustprohlizec, spustweb }
   from "./prohlizec.mjs";
 import { spustvse } from "./motory.mjs";
 
@@ -359,9 +359,9 @@ for (const [nazev, sirka, vyska, dotykem] of [
   await kontrola(`${nazev}: e2e4 played on the square under the pointer`, async () => {
     await stranka.setViewport({ width: sirka, height: vyska, hasTouch: dotykem });
     // A changed touch screen reloads the page (and WebKit's iframe a new one);
-    // the window's new size reaches the page at its next frame.
+    // the window's new size reaches the page later.
     await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
-    await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    await rozlozeno(stranka);
     await klik(stranka, DVA_HRACI);
     const okno = await stranka.evaluate(() => [innerWidth, innerHeight]);
     if (okno[0] !== sirka || okno[1] !== vyska) throw new Error(`the page is ${okno.join(" x ")}`);
@@ -382,6 +382,7 @@ for (const [nazev, sirka, vyska, dotykem] of [
 }
 await stranka.setViewport({ width: 800, height: 632 });
 await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
+await rozlozeno(stranka);
 
 // The processor time of the browser's whole process tree over 10 s, and of
 // the page's main thread where the driver tells it; the least of up to
@@ -418,7 +419,7 @@ await kontrola("300 new games without growth of the wasm heap", async () => {
 
 // Phones and tablets, then the desktop again for the checks below.
 await telefony(stranka, kontrola, { adresa: web.adresa, otevri, dokonceno, pocetcekani, ocekavej, zakladni,
-  tahni, snimek, site, spustweb, prohlizec, vynechej, omezeni });
+  tahni, snimek, site, spustweb, prohlizec, vynechej, omezeni, rozlozeno });
 await stranka.setViewport({ width: 800, height: 632 });
 await otevri(stranka, web.adresa);
 
@@ -474,6 +475,7 @@ await kontrola("a file that fails to load: a plain message instead of the game",
     // message is still there to read.
     await s2.setViewport({ width: 360, height: 640, hasTouch: true, isMobile: true });
     await s2.waitForFunction(() => document.getElementById("stav").className === "chyba", { timeout: 20000 });
+    await rozlozeno(s2);
     const r = await s2.$eval("#stav", (e) => { const b = e.getBoundingClientRect();
       return { x: b.left, y: b.top, w: b.width, h: b.height, r: b.right, b: b.bottom,
         nahore: document.elementFromPoint(b.left + 5, b.top + 5) === e }; });
