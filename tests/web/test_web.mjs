@@ -14,7 +14,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { telefony } from "./telefony.mjs";
 import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, rozlozeno,
-  spustprohlizec, spustweb }
+  spustprohlizec, spustweb, zastaraly }
   from "./prohlizec.mjs";
 import { spustvse } from "./motory.mjs";
 
@@ -112,6 +112,9 @@ const vysledky = [];
 // A check that the engine's driver cannot express throws vynechej(key): it
 // is reported as skipped with the reason, and fails nothing.
 class Vynechano extends Error {}
+// A browser older than the checks need stops the engine's test at its first
+// such error: every check after it would fail the same way.
+class Zastaraly extends Error {}
 function vynechej(klic) {
   throw new Vynechano(`skipped in ${prohlizec.nazev}: ${prohlizec.nemuze[klic]}`);
 }
@@ -134,6 +137,7 @@ async function kontrola(nazev, telo) {
       console.log(`skip  ${nazev}: ${e.message}`);
       return;
     }
+    if (zastaraly(prohlizec, e)) throw new Zastaraly(zastaraly(prohlizec, e));
     vysledky.push(["chyba", nazev, e.message]);
     console.log(`CHYBA ${nazev}: ${e.stack || e.message}`);
   }
@@ -164,6 +168,8 @@ const zavri = async () => {
 for (const signal of ["SIGTERM", "SIGINT"]) {
   process.on(signal, () => zavri().finally(() => process.exit(2)));
 }
+// Why the browser is too old for the test, once that has shown.
+let stary = null;
 // (The checks are not indented inside this try.)
 try {
 console.log(`${prohlizec.nazev} ${prohlizec.verze}`);
@@ -538,14 +544,23 @@ await kontrola("no script error on the page", async () => {
 });
 
 } catch (e) {
-  vysledky.push(["chyba", "the test itself", e.message]);
-  console.log(`CHYBA the test itself: ${e.stack || e.message}`);
+  stary = e instanceof Zastaraly ? e.message : zastaraly(prohlizec, e);
+  if (!stary) {
+    vysledky.push(["chyba", "the test itself", e.message]);
+    console.log(`CHYBA the test itself: ${e.stack || e.message}`);
+  }
 } finally {
   await zavri();
 }
 const pocet = (co) => vysledky.filter((v) => v[0] === co).length;
 const spatne = pocet("chyba");
 // The last line sums the engine up; test_web.mjs without an engine collects it.
+// A browser too old for the checks fails: a test command that passed with an
+// engine left unchecked would claim what nobody checked.
+if (stary) {
+  console.log(`${prohlizec.nazev} ${prohlizec.verze}: FAIL, ${stary}`);
+  process.exit(1);
+}
 console.log(`${prohlizec.nazev} ${prohlizec.verze}: ${spatne ? "FAIL" : "PASS"}, ` +
   `${pocet("ok")} of ${vysledky.length} checks passed` + (pocet("skip") ? `, ${pocet("skip")} skipped` : "") +
   (spatne ? `, ${spatne} failed` : ""));
