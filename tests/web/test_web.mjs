@@ -259,8 +259,10 @@ const CELE_PISMO = readFileSync(join(ASSETS, "free.ttf")).toString("base64");
 async function popisky(stranka, seznam, pisma) {
   return stranka.evaluate(async (seznam, pisma, cele) => {
     if (!window.celePismo) {
-      window.celePismo = new FontFace("cely free.ttf", Uint8Array.from(atob(cele), (z) => z.charCodeAt(0)));
-      document.fonts.add(await window.celePismo.load());
+      // Under the name as written, or in quotes where only that loads (as the page does).
+      const pismo = async (rodina) =>
+        document.fonts.add(await new FontFace(rodina, Uint8Array.from(atob(cele), (z) => z.charCodeAt(0))).load());
+      window.celePismo = await pismo("cely free.ttf").catch(() => pismo('"cely free.ttf"'));
     }
     const hra = document.getElementById("hra").getContext("2d");
     const vysledek = [];
