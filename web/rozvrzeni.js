@@ -137,6 +137,11 @@
       blok.kde(x + (celkem.w - blok.w) / 2, y + deska.h * b + MEZERA, blok.w);
     }
     plocha.dataset.usporadani = n.usporadani;
+    // The window's size (and device scale) the parts were last laid out for,
+    // for whoever reads the screen after giving the window a size: the
+    // browser tells the page of a new size only at a later frame.
+    plocha.dataset.rozlozeno = window.innerWidth + "x" + window.innerHeight + "@" +
+      window.devicePixelRatio;
   }
 
   // What the game's surface holds in each part.

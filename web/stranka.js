@@ -99,9 +99,16 @@
 
   // Emscripten's SDL_ttf draws with the canvas font "free.ttf"; the family
   // must exist before the first caption is drawn, or a fallback font is used.
+  // Chromium, WebKit and Firefox 153 take the family's name as it is written;
+  // Firefox 140 reads it as CSS, where free.ttf unquoted is no name, and loads
+  // the font only under the name in quotes (which the others would keep,
+  // quotes and all).
   function zaregistrujpismo(data) {
-    var pismo = new FontFace("free.ttf", data);
-    return pismo.load().then(function () { document.fonts.add(pismo); }, function () {
+    var zkus = function (rodina) {
+      var pismo = new FontFace(rodina, data);
+      return pismo.load().then(function () { document.fonts.add(pismo); });
+    };
+    return zkus("free.ttf").catch(function () { return zkus('"free.ttf"'); }).catch(function () {
       throw new Error("Písmo free.ttf se nepodařilo použít. Zkuste stránku načíst znovu.");
     });
   }

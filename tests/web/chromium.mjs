@@ -5,6 +5,9 @@ import { spustpuppeteer } from "./puppeteer.mjs";
 
 export const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
 
+// The oldest chromium the whole test is known to pass in: Debian 12's.
+export const POTREBA = { jmeno: "Chromium", verze: "150", balik: "chromium", chybi: {} };
+
 // Chromium can do everything the checks ask.
 export const NEMUZE = {};
 

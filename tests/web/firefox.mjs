@@ -5,6 +5,14 @@ import { spustpuppeteer } from "./puppeteer.mjs";
 
 export const FIREFOX = process.env.FIREFOX || "/usr/bin/firefox-esr";
 
+// The oldest firefox-esr the whole test is known to pass in: Debian 12's
+// with its security archive. ESR 140, Debian 12's without, lacks the screen
+// orientation call of WebDriver BiDi.
+export const POTREBA = {
+  jmeno: "Firefox ESR", verze: "153", balik: "firefox-esr",
+  chybi: { "emulation.setScreenOrientationOverride": "ESR 140 lacks it; puppeteer's setViewport sends it with every size" },
+};
+
 export const NEMUZE = {
   ulohy: "no per-page task times over WebDriver BiDi",
 };

@@ -2,6 +2,7 @@
 // engines, each with a fresh profile; the site served on 127.0.0.1; opening
 // the page until the game waits for its first click; reading the canvas; the
 // browser's processor time.
+import { readFileSync } from "node:fs";
 import { casprocesoru, podilprocesoru } from "./procesy.mjs";
 import { spustserver } from "../../tools/web_server.mjs";
 
@@ -12,11 +13,44 @@ export const MOTORY = ["chromium", "firefox", "webkit"];
 
 // The browser: puppeteer's Browser, or for webkit an object with the same
 // newPage() and close(); besides, its `nazev`, `verze`, `pid` (the root of its
-// process tree) and `nemuze`: what its driver cannot do, with the reason.
+// process tree), `nemuze`: what its driver cannot do, with the reason, and
+// `potreba`: the version the test needs (see zastaraly).
 export async function spustprohlizec(motor = "chromium") {
   if (!MOTORY.includes(motor)) throw new Error(`no browser engine ${motor}: ${MOTORY.join(", ")}`);
   const modul = await import(`./${motor}.mjs`);
-  return modul.spust();
+  return Object.assign(await modul.spust(), { potreba: modul.POTREBA });
+}
+
+// A driver that does not know a command the checks send: the browser is
+// older than the test needs. Returns what to tell the maintainer in one
+// line (what is missing, the version that has it, how to get that), or null
+// for any other error. Each engine's `potreba` holds the oldest version the
+// whole test is known to pass in, what older ones lack, and its package.
+const NEZNAMY_PRIKAZ = [
+  /unknown command ([\w.]+)/, // WebDriver BiDi (firefox)
+  /'([\w.]+)' wasn't found/, // the DevTools protocol (chromium)
+];
+export function zastaraly(prohlizec, e) {
+  const text = String((e && e.message) || e);
+  let prikaz = null;
+  for (const vzor of NEZNAMY_PRIKAZ) prikaz ||= (text.match(vzor) || [])[1];
+  // Classic WebDriver (webkit): selenium names the error, not the command.
+  if (!prikaz && ["UnknownCommandError", "UnsupportedOperationError"].includes(e && e.name)) {
+    prikaz = `a WebDriver command (${text.split("\n")[0]})`;
+  }
+  if (!prikaz) return null;
+  const p = prohlizec.potreba;
+  const proc = p.chybi[prikaz] ? ` (${p.chybi[prikaz]})` : "";
+  let vydani = "your release";
+  try {
+    vydani = readFileSync("/etc/os-release", "utf8").match(/^VERSION_CODENAME=(\S+)/m)[1];
+  } catch {
+    // not Debian: the general advice below still holds
+  }
+  return `too old for the browser test: its driver lacks ${prikaz}${proc}; ` +
+    `it needs ${p.jmeno} ${p.verze} or later: on Debian, with ${vydani}-updates and ${vydani}-security in ` +
+    `apt's sources (an installed system has them, a bare debootstrap not), \`apt-get update && apt-get ` +
+    `install ${p.balik}\`; or leave it out with SACHY_WEB_MOTORY=${MOTORY.filter((m) => m !== prohlizec.nazev)}`;
 }
 
 // Serves the directory that `koren()` names; `adresa` is the site's URL.
@@ -42,7 +76,30 @@ export async function otevri(stranka, adresa, jak = "goto") {
     await stranka.reload();
   }
   await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
+  await rozlozeno(stranka);
   return stranka.evaluate(() => performance.getEntriesByName("sachy-prvni-sachovnice")[0].startTime);
+}
+
+// Until the page has laid itself out for the size its window was given
+// (web/rozvrzeni.js marks the size it last laid out for: a browser tells the
+// page of a new size only at a later frame, on a busy machine much later),
+// and then until the browser has drawn a whole frame since, so that a
+// screenshot, or where the page's parts lie, shows them as that size places
+// them. The size is the page's viewport unless given.
+export async function rozlozeno(stranka, { width, height, deviceScaleFactor } = stranka.viewport() || {}) {
+  if (!width) return;
+  const cil = `${width}x${height}@${deviceScaleFactor || 1}`;
+  try {
+    await stranka.waitForFunction((cil) => {
+      const plocha = document.getElementById("plocha");
+      return plocha !== null && plocha.dataset.rozlozeno === cil;
+    }, { timeout: 30000 }, cil);
+  } catch (e) {
+    const bylo = await stranka.evaluate(() => document.getElementById("plocha")?.dataset.rozlozeno)
+      .catch(() => "?");
+    throw new Error(`the page is laid out for ${bylo}, not for the ${cil} it was given (${e.message})`);
+  }
+  await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r()))));
 }
 
 function pocitejcekani(stranka) {

@@ -100,7 +100,7 @@ function stahni(adresa, kodovani) {
 
 export async function telefony(stranka, kontrola, p) {
   const { adresa, otevri, dokonceno, pocetcekani, ocekavej, zakladni, tahni, snimek: snimekcesta, site,
-    spustweb, prohlizec, vynechej, omezeni } = p;
+    spustweb, prohlizec, vynechej, omezeni, rozlozeno } = p;
   const velikosti = [];
 
   await kontrola("a first visit: compressed copies sent with Content-Encoding and Vary, all files asked for at once and once each, no unload listener",
@@ -190,10 +190,10 @@ export async function telefony(stranka, kontrola, p) {
       await tukni(...napoli(deska, tah.slice(2, 4)));
     }
   }
-  // The window's size reaches the page at its next frame.
+  // Turning a phone changes the window's size, which reaches the page later.
   async function nastav(w, h, pomer) {
     await stranka.setViewport({ width: w, height: h, deviceScaleFactor: pomer, hasTouch: true, isMobile: true });
-    await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    await rozlozeno(stranka);
   }
   // Each part the page shows is what the game's canvas holds there, pixel
   // for pixel, and nothing the game draws lies outside them; all of them lie

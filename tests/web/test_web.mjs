@@ -13,8 +13,8 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { telefony } from "./telefony.mjs";
-import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, spustprohlizec,
-  spustweb }
+import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, rozlozeno,
+  spustprohlizec, spustweb, zastaraly }
   from "./prohlizec.mjs";
 import { spustvse } from "./motory.mjs";
 
@@ -112,6 +112,9 @@ const vysledky = [];
 // A check that the engine's driver cannot express throws vynechej(key): it
 // is reported as skipped with the reason, and fails nothing.
 class Vynechano extends Error {}
+// A browser older than the checks need stops the engine's test at its first
+// such error: every check after it would fail the same way.
+class Zastaraly extends Error {}
 function vynechej(klic) {
   throw new Vynechano(`skipped in ${prohlizec.nazev}: ${prohlizec.nemuze[klic]}`);
 }
@@ -134,6 +137,7 @@ async function kontrola(nazev, telo) {
       console.log(`skip  ${nazev}: ${e.message}`);
       return;
     }
+    if (zastaraly(prohlizec, e)) throw new Zastaraly(zastaraly(prohlizec, e));
     vysledky.push(["chyba", nazev, e.message]);
     console.log(`CHYBA ${nazev}: ${e.stack || e.message}`);
   }
@@ -164,6 +168,8 @@ const zavri = async () => {
 for (const signal of ["SIGTERM", "SIGINT"]) {
   process.on(signal, () => zavri().finally(() => process.exit(2)));
 }
+// Why the browser is too old for the test, once that has shown.
+let stary = null;
 // (The checks are not indented inside this try.)
 try {
 console.log(`${prohlizec.nazev} ${prohlizec.verze}`);
@@ -256,8 +262,10 @@ const CELE_PISMO = readFileSync(join(ASSETS, "free.ttf")).toString("base64");
 async function popisky(stranka, seznam, pisma) {
   return stranka.evaluate(async (seznam, pisma, cele) => {
     if (!window.celePismo) {
-      window.celePismo = new FontFace("cely free.ttf", Uint8Array.from(atob(cele), (z) => z.charCodeAt(0)));
-      document.fonts.add(await window.celePismo.load());
+      // Under the name as written, or in quotes where only that loads (as the page does).
+      const pismo = async (rodina) =>
+        document.fonts.add(await new FontFace(rodina, Uint8Array.from(atob(cele), (z) => z.charCodeAt(0))).load());
+      window.celePismo = await pismo("cely free.ttf").catch(() => pismo('"cely free.ttf"'));
     }
     const hra = document.getElementById("hra").getContext("2d");
     const vysledek = [];
@@ -362,9 +370,9 @@ for (const [nazev, sirka, vyska, dotykem] of [
   await kontrola(`${nazev}: e2e4 played on the square under the pointer`, async () => {
     await stranka.setViewport({ width: sirka, height: vyska, hasTouch: dotykem });
     // A changed touch screen reloads the page (and WebKit's iframe a new one);
-    // the window's new size reaches the page at its next frame.
+    // the window's new size reaches the page later.
     await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
-    await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    await rozlozeno(stranka);
     await klik(stranka, DVA_HRACI);
     const okno = await stranka.evaluate(() => [innerWidth, innerHeight]);
     if (okno[0] !== sirka || okno[1] !== vyska) throw new Error(`the page is ${okno.join(" x ")}`);
@@ -385,6 +393,7 @@ for (const [nazev, sirka, vyska, dotykem] of [
 }
 await stranka.setViewport({ width: 800, height: 632 });
 await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
+await rozlozeno(stranka);
 
 // The processor time of the browser's whole process tree over 10 s, and of
 // the page's main thread where the driver tells it; the least of up to
@@ -421,7 +430,7 @@ await kontrola("300 new games without growth of the wasm heap", async () => {
 
 // Phones and tablets, then the desktop again for the checks below.
 await telefony(stranka, kontrola, { adresa: web.adresa, otevri, dokonceno, pocetcekani, ocekavej, zakladni,
-  tahni, snimek, site, spustweb, prohlizec, vynechej, omezeni });
+  tahni, snimek, site, spustweb, prohlizec, vynechej, omezeni, rozlozeno });
 await stranka.setViewport({ width: 800, height: 632 });
 await otevri(stranka, web.adresa);
 
@@ -477,6 +486,7 @@ await kontrola("a file that fails to load: a plain message instead of the game",
     // message is still there to read.
     await s2.setViewport({ width: 360, height: 640, hasTouch: true, isMobile: true });
     await s2.waitForFunction(() => document.getElementById("stav").className === "chyba", { timeout: 20000 });
+    await rozlozeno(s2);
     const r = await s2.$eval("#stav", (e) => { const b = e.getBoundingClientRect();
       return { x: b.left, y: b.top, w: b.width, h: b.height, r: b.right, b: b.bottom,
         nahore: document.elementFromPoint(b.left + 5, b.top + 5) === e }; });
@@ -539,14 +549,23 @@ await kontrola("no script error on the page", async () => {
 });
 
 } catch (e) {
-  vysledky.push(["chyba", "the test itself", e.message]);
-  console.log(`CHYBA the test itself: ${e.stack || e.message}`);
+  stary = e instanceof Zastaraly ? e.message : zastaraly(prohlizec, e);
+  if (!stary) {
+    vysledky.push(["chyba", "the test itself", e.message]);
+    console.log(`CHYBA the test itself: ${e.stack || e.message}`);
+  }
 } finally {
   await zavri();
 }
 const pocet = (co) => vysledky.filter((v) => v[0] === co).length;
 const spatne = pocet("chyba");
 // The last line sums the engine up; test_web.mjs without an engine collects it.
+// A browser too old for the checks fails: a test command that passed with an
+// engine left unchecked would claim what nobody checked.
+if (stary) {
+  console.log(`${prohlizec.nazev} ${prohlizec.verze}: FAIL, ${stary}`);
+  process.exit(1);
+}
 console.log(`${prohlizec.nazev} ${prohlizec.verze}: ${spatne ? "FAIL" : "PASS"}, ` +
   `${pocet("ok")} of ${vysledky.length} checks passed` + (pocet("skip") ? `, ${pocet("skip")} skipped` : "") +
   (spatne ? `, ${spatne} failed` : ""));

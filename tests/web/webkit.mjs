@@ -16,6 +16,10 @@ const OVLADAC = process.env.WEBKITWEBDRIVER || "/usr/bin/WebKitWebDriver";
 // (Debian 12's is in libwebkit2gtk-4.1-0); MINIBROWSER names another.
 const MINIBROWSER = process.env.MINIBROWSER;
 
+// The oldest WebKitGTK the whole test is known to pass in: Debian 12's
+// (Debian 13 has 2.54). The archive keeps none older to try.
+export const POTREBA = { jmeno: "WebKitGTK", verze: "2.50", balik: "webkit2gtk-driver", chybi: {} };
+
 // What WebDriver without BiDi cannot do here; the checks name the reason.
 export const NEMUZE = {
   predskript: "WebKitWebDriver runs no script before a document's own (no BiDi) and hears no console " +
