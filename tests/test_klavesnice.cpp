@@ -340,4 +340,165 @@ TEST_F(Klavesnice, ThePageReadsTheSquaresTheFocusAndTheNewAnnouncements) {
     EXPECT_NE(stavjson(app).find("\"oznameni\":[]}"), std::string::npos);
 }
 
+// What each SDL 1.2 reports for a key (measured on classic SDL 1.2 and
+// sdl12-compat, US and Czech layouts), and what the game makes of it.
+TEST(Klavesy, EachLibraryAndLayoutsKeysMeanTheSame) {
+    struct Radek {
+        const char* co;
+        int sym;
+        Uint16 unicode;
+        int mod;
+        Klavesa::Druh druh;
+        int hodnota;
+    };
+    const Radek TABULKA[] = {
+        {"2, US layout", SDLK_2, '2', 0, Klavesa::CISLICE, 2},
+        {"1 on the Czech layout, classic", '+', '+', 0, Klavesa::CISLICE, 1},
+        {"2 on the Czech layout, classic", 236, 0x011B, 0, Klavesa::CISLICE, 2},
+        {"8 on the Czech layout, classic", 225, 0x00E1, 0, Klavesa::CISLICE, 8},
+        {"0 on the Czech layout, classic", 233, 0x00E9, 0, Klavesa::CISLICE, 0},
+        {"5 on the Czech layout, classic, no unicode", 248, 0, 0, Klavesa::CISLICE, 5},
+        {"2 on the Czech layout, sdl12-compat", SDLK_2, 0x011B, 0, Klavesa::CISLICE, 2},
+        {"Shift+2 on the Czech layout, classic", 236, '2', KMOD_LSHIFT, Klavesa::CISLICE, 2},
+        {"keypad 4, Num Lock on", SDLK_KP4, '4', KMOD_NUM, Klavesa::CISLICE, 4},
+        {"keypad 4, Num Lock off", SDLK_KP4, 0, 0, Klavesa::NIC, 0},
+        {"a", SDLK_a, 'a', 0, Klavesa::PISMENO, 'a'},
+        {"a with Caps Lock", SDLK_a, 'A', KMOD_CAPS, Klavesa::PISMENO, 'a'},
+        {"Return", SDLK_RETURN, '\r', 0, Klavesa::POTVRZENI, 0},
+        {"keypad Enter", SDLK_KP_ENTER, '\r', 0, Klavesa::POTVRZENI, 0},
+        {"Space", SDLK_SPACE, ' ', 0, Klavesa::POTVRZENI, 0},
+        {"Tab", SDLK_TAB, '\t', 0, Klavesa::TAB, 0},
+        {"Shift+Tab, classic", SDLK_TAB, 0, KMOD_LSHIFT, Klavesa::ZPETTAB, 0},
+        {"Shift+Tab, sdl12-compat", SDLK_TAB, '\t', KMOD_RSHIFT, Klavesa::ZPETTAB, 0},
+        {"Shift alone", SDLK_LSHIFT, 0, 0, Klavesa::MODIFIKATOR, 0},
+        {"Up", SDLK_UP, 0, 0, Klavesa::NAHORU, 0},
+        {"Escape", SDLK_ESCAPE, 27, 0, Klavesa::NIC, 0},
+        {"F5", SDLK_F5, 0, 0, Klavesa::NIC, 0},
+        {"9 on the Czech layout with unicode only", SDLK_UNKNOWN, 0x00ED, 0, Klavesa::CISLICE, 9},
+    };
+    for (const Radek& r : TABULKA) {
+        SCOPED_TRACE(r.co);
+        const SDL_Event e = klavesa(r.sym, r.unicode, r.mod);
+        const Klavesa k = prelozklavesu(e.key.keysym);
+        EXPECT_EQ(k.druh, r.druh);
+        EXPECT_EQ(k.hodnota, r.hodnota);
+    }
+}
+
+TEST_F(Klavesnice, ArrowsMoveOnTheScreenAndStopAtTheEdgeEitherWayUp) {
+    struct Pripad {
+        bool otoceno;
+        const char* od;
+        int sipka;
+        const char* kam;
+    };
+    // Every new game shows White at the top, the h-file on the left.
+    const Pripad TABULKA[] = {
+        {true, "a1", SDLK_UP, "a1"},    {true, "a1", SDLK_RIGHT, "a1"},
+        {true, "a1", SDLK_DOWN, "a2"},  {true, "a1", SDLK_LEFT, "b1"},
+        {true, "h8", SDLK_DOWN, "h8"},  {true, "h8", SDLK_LEFT, "h8"},
+        {true, "h8", SDLK_UP, "h7"},    {true, "h8", SDLK_RIGHT, "g8"},
+        {false, "a1", SDLK_DOWN, "a1"}, {false, "a1", SDLK_RIGHT, "a1"},
+        {false, "a1", SDLK_UP, "a2"},   {false, "a1", SDLK_LEFT, "b1"},
+        {false, "h8", SDLK_UP, "h8"},   {false, "h8", SDLK_LEFT, "h8"},
+        {false, "h8", SDLK_DOWN, "h7"}, {false, "h8", SDLK_RIGHT, "g8"},
+    };
+    for (const Pripad& p : TABULKA) {
+        SCOPED_TRACE(::testing::Message()
+                     << p.od << (p.otoceno ? " (White at the top)" : "") << " arrow " << p.sipka);
+        app.hra->otoceno = p.otoceno;
+        posli(pokyn(POKYN_KURZOR + (p.od[1] - '1') * 8 + (p.od[0] - 'a')));
+        zmackni(p.sipka);
+        zmackni(p.sipka); // a second press towards the edge stays there too
+        const int krat = std::string(p.od) == p.kam ? 2 : 1;
+        if (krat == 1) {
+            // The second press went one square further (or stayed at the edge):
+            // step back to check the first.
+            posli(pokyn(POKYN_KURZOR + (p.od[1] - '1') * 8 + (p.od[0] - 'a')));
+            zmackni(p.sipka);
+        }
+        EXPECT_EQ(app.kurzor, (Pozice{p.kam[1] - '1', p.kam[0] - 'a'}));
+        EXPECT_EQ(app.fokus, 0);
+    }
+}
+
+TEST_F(Klavesnice, HeldKeysUnknownKeysAndHalfNamesChangeNothingTheyShouldNot) {
+    // A held Enter repeats its press without a release: it presses once.
+    zmackni(SDLK_TAB);
+    posli(klavesa(SDLK_RETURN));
+    posli(klavesa(SDLK_RETURN));
+    posli(klavesa(SDLK_RETURN));
+    EXPECT_FALSE(app.hra->otoceno) << "the board turned more than once";
+    posli(klavesa(SDLK_RETURN, 0, KMOD_NONE, SDL_KEYUP));
+    zmackni(SDLK_SPACE);
+    EXPECT_TRUE(app.hra->otoceno) << "a new press after the release counts";
+
+    // Half a name, a name broken by another key, a rank that is no rank.
+    posli(pokyn(POKYN_KURZOR + 12)); // e2
+    const Pozice e2{1, 4};
+    for (const std::vector<int>& klavesy : std::vector<std::vector<int>>{{'e'},
+                                                                         {'4'},
+                                                                         {'e', SDLK_ESCAPE, '4'},
+                                                                         {'e', '9'},
+                                                                         {'e', '0'},
+                                                                         {'i', '4'},
+                                                                         {'x', '4'},
+                                                                         {SDLK_F1, '3'}}) {
+        for (int k : klavesy) {
+            zmackni(k, static_cast<Uint16>(k < 128 ? k : 0));
+        }
+        EXPECT_EQ(app.kurzor, e2);
+        zmackni(SDLK_ESCAPE); // so that a letter left waiting goes
+    }
+    // Shift between the letter and the digit (the Czech way to type a digit) is no break.
+    posli(klavesa('e', 'e'));
+    posli(klavesa(SDLK_LSHIFT, 0, KMOD_LSHIFT));
+    posli(klavesa(236, '2', KMOD_LSHIFT));
+    EXPECT_EQ(app.kurzor, e2);
+    posli(klavesa('d', 'd'));
+    posli(klavesa(SDLK_LSHIFT, 0, KMOD_LSHIFT));
+    posli(klavesa(232, '4', KMOD_LSHIFT));
+    EXPECT_EQ(app.kurzor, (Pozice{3, 3}));
+    EXPECT_EQ(app.hra->stav, 0);
+    EXPECT_EQ(diagram(*app.hra), VYCHOZI);
+    EXPECT_EQ(app.oznameni.size(), 2u); // the two rotations alone
+
+    // Commands out of range do nothing.
+    for (int kod : {-1, 64, 99, 104, 110, 114, 120, 130, 199, 264, 1000}) {
+        posli(pokyn(kod));
+    }
+    EXPECT_EQ(app.kurzor, (Pozice{3, 3}));
+    EXPECT_EQ(app.fokus, 0);
+    EXPECT_EQ(diagram(*app.hra), VYCHOZI);
+}
+
+TEST_F(Klavesnice, WhileTheDialogIsOpenItsKeysActOnItAlone) {
+    postavfen(*app.hra, "4k3/P7/8/8/8/8/8/4K3", true, "-");
+    const auto fronta = [](SDL_Event e) { SDL_PushEvent(&e); };
+    fronta(klavesa(SDLK_RETURN, 0, KMOD_NONE, SDL_KEYUP));
+    // None of these may turn the board, start a game or move the cursor.
+    fronta(pokyn(POKYN_TLACITKO + 1));
+    fronta(pokyn(POKYN_TLACITKO + 3));
+    fronta(pokyn(POKYN_KURZOR + 5));
+    fronta(pokyn(POKYN_POLE + 9));
+    fronta(klavesa('e', 'e'));
+    fronta(klavesa('5', '5'));
+    fronta(klavesa(SDLK_UP));
+    fronta(klavesa(SDLK_ESCAPE));
+    fronta(klavesa('s', 's'));       // the bishop
+    posli(pokyn(POKYN_KURZOR + 48)); // a7
+    zmackni(SDLK_RETURN);
+    posli(klavesa('a', 'a'));
+    posli(klavesa('8', '8'));
+    posli(klavesa(SDLK_RETURN));
+    dozpracuj();
+    EXPECT_EQ(app.hra->pole[7][0]->typ, BILY_STRELEC);
+    EXPECT_FALSE(app.hra->natahu);
+    EXPECT_TRUE(app.hra->otoceno);
+    EXPECT_FALSE(app.jedenhrac);
+    EXPECT_EQ(app.kurzor, (Pozice{7, 0}));
+    EXPECT_EQ(app.fokus, 0);
+    EXPECT_TRUE(invarianty(*app.hra));
+}
+
 } // namespace
