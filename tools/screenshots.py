@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""Takes the README's screenshots from the real game under Xvfb: the start
-position, a game under way (board turned, White at the bottom) and the
-promotion dialog.
+"""Takes the documentation's screenshots.
 
-Usage: tools/screenshots.py BUILD/sachy ASSETS_DIR OUTPUT_DIR"""
+From the real game under Xvfb: the start position, a game under way (board
+turned, White at the bottom) and the promotion dialog (start.png, game.png,
+promotion.png). From the web version in Debian's chromium, with `web`: the
+page on a desktop and on an upright phone (web.png, web-telefon.png), from a
+site that tools/web.sh has built.
+
+Usage: tools/screenshots.py BUILD/sachy ASSETS_DIR OUTPUT_DIR
+       tools/screenshots.py web SITE_DIR OUTPUT_DIR"""
 
 import os
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True
@@ -24,10 +30,26 @@ def play(hra, moves, otoceno):
         hra.ustal()
 
 
+def web(site, out):
+    """The page's pictures, by tools/snimky_web.mjs on the browser test's
+    helpers; their npm packages as tools/web.sh installs them."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    testy = os.path.join(root, "tests", "web")
+    if not os.path.isdir(os.path.join(testy, "node_modules")):
+        subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--no-progress", "--loglevel=error"],
+                       cwd=testy, env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1"), check=True)
+    subprocess.run(["node", os.path.join(root, "tools", "snimky_web.mjs"), site, out],
+                   check=True, timeout=300)
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
+    if sys.argv[1] == "web":
+        os.makedirs(sys.argv[3], exist_ok=True)
+        web(os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3]))
+        return
     binary, assets, out = sys.argv[1:]
     os.makedirs(out, exist_ok=True)
     with okno.Hra(binary, assets, "screenshots") as hra:

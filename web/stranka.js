@@ -20,8 +20,8 @@
 
   if (typeof WebAssembly !== "object" || typeof fetch !== "function" ||
       typeof Promise !== "function" || typeof FontFace !== "function") {
-    chyba("Tento prohlizec neumi spustit WebAssembly, a hra v nem proto nepobezi. " +
-          "Otevrete ji v novejsim prohlizeci.");
+    chyba("Tento prohlížeč neumí spustit WebAssembly, a hra v něm proto nepoběží. " +
+          "Otevřete ji v novějším prohlížeči.");
     return;
   }
 
@@ -43,7 +43,7 @@
     });
     var kb = function (bajty) { return Math.round(bajty / 1024); };
     var znamo = soubory.every(function (jmeno) { return velikost[jmeno]; });
-    stav.textContent = "Nacitam hru: " + kb(hotovo) + (znamo ? " z " + kb(celkem) : "") + " kB";
+    stav.textContent = "Načítám hru: " + kb(hotovo) + (znamo ? " z " + kb(celkem) : "") + " kB";
   }
 
   // The page's head has asked for the game's files already.
@@ -63,8 +63,8 @@
   function nactisoubor(jmeno) {
     return stahni(jmeno).then(function (odpoved) {
       if (!odpoved.ok) {
-        throw new Error("Soubor " + jmeno + " se nepodarilo nacist (HTTP " + odpoved.status +
-                        "). Zkuste stranku nacist znovu.");
+        throw new Error("Soubor " + jmeno + " se nepodařilo načíst (HTTP " + odpoved.status +
+                        "). Zkuste stránku načíst znovu.");
       }
       // A compressed response's length is not that of what the stream gives.
       var kodovani = odpoved.headers.get("Content-Encoding");
@@ -92,8 +92,8 @@
       }
       return dalsi();
     }, function () {
-      throw new Error("Soubor " + jmeno + " se nepodarilo nacist: neni spojeni se serverem. " +
-                      "Zkuste stranku nacist znovu.");
+      throw new Error("Soubor " + jmeno + " se nepodařilo načíst: není spojení se serverem. " +
+                      "Zkuste stránku načíst znovu.");
     });
   }
 
@@ -102,7 +102,7 @@
   function zaregistrujpismo(data) {
     var pismo = new FontFace("free.ttf", data);
     return pismo.load().then(function () { document.fonts.add(pismo); }, function () {
-      throw new Error("Pismo free.ttf se nepodarilo pouzit. Zkuste stranku nacist znovu.");
+      throw new Error("Písmo free.ttf se nepodařilo použít. Zkuste stránku načíst znovu.");
     });
   }
 
@@ -129,7 +129,7 @@
               if (dekoder) {
                 dekoder.handle(bajty, jmeno, nacteno, nezdar);
               } else {
-                selhani(new Error("Hru se nepodarilo spustit: prohlizec neprecte obrazek " + jmeno + "."));
+                selhani(new Error("Hru se nepodařilo spustit: prohlížeč nepřečte obrázek " + jmeno + "."));
               }
             });
           }
@@ -140,7 +140,7 @@
             // apart from the compiled module's arrival.
             setTimeout(function () { prijmi(vysledek.instance, vysledek.module); });
           }, function (e) {
-            selhani(new Error("Hru se nepodarilo spustit: " + e.message));
+            selhani(new Error("Hru se nepodařilo spustit: " + e.message));
           });
           return {};
         },
@@ -161,13 +161,13 @@
         print: function (text) { console.log(text); },
         printErr: function (text) { console.warn(text); },
         onAbort: function (duvod) {
-          chyba("Hra skoncila chybou (" + duvod + "). Zkuste stranku nacist znovu.");
+          chyba("Hra skončila chybou (" + duvod + "). Zkuste stránku načíst znovu.");
         }
       };
       var skript = document.createElement("script");
       skript.src = "sachy.js";
       skript.onerror = function () {
-        selhani(new Error("Soubor sachy.js se nepodarilo nacist. Zkuste stranku nacist znovu."));
+        selhani(new Error("Soubor sachy.js se nepodařilo načíst. Zkuste stránku načíst znovu."));
       };
       document.body.appendChild(skript);
     });
@@ -178,11 +178,11 @@
   }).then(function () {
     // The game names its window on the desktop, which here is the page's
     // tab; the tab keeps the game's name.
-    document.title = "Sachy";
+    document.title = "Šachy";
     stav.textContent = "";
     if ("serviceWorker" in navigator) {
       navigator.serviceWorker.register("sw.js").catch(function (e) {
-        console.warn("Hra nebude k dispozici bez spojeni: " + e.message);
+        console.warn("Hra nebude k dispozici bez spojení: " + e.message);
       });
     }
   }, function (e) {

@@ -192,17 +192,20 @@ await stranka.setViewport({ width: 800, height: 632 });
 const prvni = await otevri(stranka, web.adresa);
 console.log(`first board ${prvni.toFixed(0)} ms after navigation`);
 
-await kontrola("page: Czech, titled, our favicon, manifest, progress line gone", async () => {
+await kontrola("page: Czech with diacritics, titled, our favicon, manifest, progress line gone", async () => {
   const o = await stranka.evaluate(() => ({
     lang: document.documentElement.lang, titul: document.title,
+    nadpis: document.querySelector("h1").textContent,
     ikona: document.querySelector("link[rel=icon]").href,
     manifest: document.querySelector("link[rel=manifest]").href,
     stav: document.getElementById("stav").textContent,
   }));
-  if (o.lang !== "cs" || o.titul !== "Sachy" || !o.ikona.endsWith("sachy-64.png") || o.stav) {
+  if (o.lang !== "cs" || o.titul !== "Šachy" || o.nadpis !== "Šachy" || !o.ikona.endsWith("sachy-64.png") ||
+      o.stav) {
     throw new Error(JSON.stringify(o));
   }
   const m = await (await fetch(o.manifest)).json();
+  if (m.name !== "Šachy" || m.short_name !== "Šachy") throw new Error(`manifest names ${m.name}, ${m.short_name}`);
   if (!m.icons.some((i) => i.sizes === "512x512")) throw new Error("manifest without a 512 px icon");
 });
 
@@ -467,7 +470,7 @@ await kontrola("a file that fails to load: a plain message instead of the game",
     await s2.waitForFunction(() => document.getElementById("stav").className === "chyba", { timeout: 20000 });
     const o = await s2.evaluate(() => ({ text: document.getElementById("stav").textContent,
       skryto: document.getElementById("hra").hidden }));
-    if (!o.text.startsWith("Soubor sachy.data se nepodarilo nacist (HTTP 404).") || !o.skryto) {
+    if (!o.text.startsWith("Soubor sachy.data se nepodařilo načíst (HTTP 404).") || !o.skryto) {
       throw new Error(JSON.stringify(o));
     }
     // On a phone, where the header line gives its room to the game, the
@@ -506,7 +509,7 @@ await kontrola("a browser without WebAssembly: a plain message instead of the ga
     await s2.waitForFunction(() => document.getElementById("stav").className === "chyba", { timeout: 20000 });
     const o = await s2.evaluate(() => ({ text: document.getElementById("stav").textContent,
       trida: document.getElementById("stav").className, skryto: document.getElementById("hra").hidden }));
-    if (!o.text.startsWith("Tento prohlizec neumi spustit WebAssembly") || o.trida !== "chyba" || !o.skryto) {
+    if (!o.text.startsWith("Tento prohlížeč neumí spustit WebAssembly") || o.trida !== "chyba" || !o.skryto) {
       throw new Error(JSON.stringify(o));
     }
     return `"${o.text}"`;
