@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -164,6 +165,52 @@ void BM_ClickCompletingAMove(benchmark::State& stav) {
     app.hra.reset();
 }
 BENCHMARK(BM_ClickCompletingAMove)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// A key pressed or released, handled by the shell as the window's loop does.
+void klavesa(Aplikace& app, SDLKey sym, bool dolu) {
+    SDL_Event udalost{};
+    udalost.type = dolu ? SDL_KEYDOWN : SDL_KEYUP;
+    udalost.key.state = dolu ? SDL_PRESSED : SDL_RELEASED;
+    udalost.key.keysym.sym = sym;
+    udalost.key.keysym.unicode = dolu && sym < 128 ? static_cast<Uint16>(sym) : 0;
+    zpracujudalost(app, udalost);
+}
+
+void napis(Aplikace& app, std::initializer_list<SDLKey> klavesy) {
+    for (SDLKey k : klavesy) {
+        klavesa(app, k, true);
+        klavesa(app, k, false);
+    }
+}
+
+// The same move as the click's, completed by Enter on the cursor's square
+// (the frame drawn off and on included); selecting the knight and putting
+// the cursor on its square are keys outside the timing, as is Enter's release.
+void BM_KeyCompletingAMove(benchmark::State& stav) {
+    obrazovka = okno();
+    Aplikace app;
+    spust(app);
+    app.hra->knihovna.clear();
+    popisovladace(stav);
+    for (auto _ : stav) {
+        stav.PauseTiming();
+        napis(app, {SDLK_b, SDLK_1, SDLK_RETURN, SDLK_c, SDLK_3});
+        ukaznevyrizene();
+        SDL_Delay(20);
+        stav.ResumeTiming();
+        klavesa(app, SDLK_RETURN, true);
+        ukaznevyrizene();
+        stav.PauseTiming();
+        klavesa(app, SDLK_RETURN, false);
+        app.hra->natahu = true;
+        app.hra->kliknuti(5, 2);
+        app.hra->kliknuti(6, 0);
+        app.hra->natahu = true;
+        stav.ResumeTiming();
+    }
+    app.hra.reset();
+}
+BENCHMARK(BM_KeyCompletingAMove)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // A full redraw: the board's 64 squares and the three buttons.
 void BM_FullRedraw(benchmark::State& stav) {

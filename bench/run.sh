@@ -26,7 +26,7 @@ for knihovna in classic compat; do
   cesta=""
   [ "$knihovna" = compat ] && cesta=$compat
   LD_LIBRARY_PATH=$cesta DISPLAY=$display SDL_VIDEODRIVER=x11 "$build/bench/sachy_bench" \
-    "${reps[@]}" --benchmark_filter='Redraw|Click|Promotion|Construct' \
+    "${reps[@]}" --benchmark_filter='Redraw|Click|Key|Promotion|Construct' \
     --benchmark_out="$build/x11-$knihovna.json" --benchmark_out_format=json
 done
 
@@ -45,4 +45,11 @@ print("%-28s %14s %14s %8s" % ("benchmark", "classic", "sdl12-compat", "ratio"))
 for name, (t, unit) in classic.items():
     c, _ = compat[name]
     print("%-28s %11.3f %s %11.3f %s %7.1fx" % (name, t, unit, c, unit, c / t))
+# A key that completes a move against the click that does (goal: within 10 %).
+klik = next((n for n in classic if n.startswith("BM_ClickCompletingAMove")), None)
+klavesa = next((n for n in classic if n.startswith("BM_KeyCompletingAMove")), None)
+if klik and klavesa:
+    for jmeno, m in (("classic", classic), ("sdl12-compat", compat)):
+        print("key / click completing a move, %-12s %6.3f / %6.3f ms = %.2f" % (
+            jmeno, m[klavesa][0], m[klik][0], m[klavesa][0] / m[klik][0]))
 PY
