@@ -58,6 +58,7 @@ VOLBA_PISMENEM = {"j": 0, "s": 1, "v": 2, "d": 3}
 # A way is (how the squares are reached, the key that presses):
 #   jmeno  file letter + top-row digit        shift  the same with Shift held
 #   kp     file letter + keypad digit         sipky  arrows from the cursor
+#   caps   jmeno with Caps Lock on (capitals on the Czech top row)
 # The key that completes a move: Return, KP_Enter, space, or drz (Return held
 # 0.9 s, the server's auto-repeat running: it starts after 0.66 s). "otoc-tab" presses "Otocit"
 # from the board with Tab, "otoc-zpet" with Shift+Tab three times.
@@ -68,7 +69,7 @@ PARTIE = [
     ("g1 f1 f3", ("jmeno", "KP_Enter"), ("shift", "Return")),  # f1: own piece, ignored
     ("a6 a5", ("kp", "Return"), ("sipky", "space")),
     ("f1 c4", ("sipky", "Return"), ("jmeno", "space")),
-    ("a5 a4", ("jmeno", "space"), ("jmeno", "KP_Enter")),
+    ("a5 a4", ("jmeno", "space"), ("caps", "KP_Enter")),
     ("e1 g1", ("jmeno", "drz"), ("kp", "drz")),  # castling
     ("b7 b6", ("kp", "KP_Enter"), ("sipky", "Return")),
     ("otoc-tab", ("", "Return"), ("", "space")),
@@ -326,6 +327,8 @@ def klavesy_pole(nazev, cesta, stav):
         return [nazev[0], "Shift_L+" + cislice]
     if cesta == "kp":
         return [nazev[0], "kp" + cislice]
+    if cesta == "caps":
+        return ["Caps_Lock", nazev[0], cislice, "Caps_Lock"]
     raise Selhani("test table: no way %r" % cesta)
 
 
