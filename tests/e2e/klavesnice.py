@@ -7,8 +7,9 @@ hraci" and "Nova hra jeden hrac" pressed by keys and moves against the
 computer. Squares are reached by typing their names (the digit from the top
 row, with Shift, or from the keypad) and by the arrows, which move on the
 screen whichever way the board is turned; Enter, the keypad's Enter and Space
-press. Keys the game does not know, keys sent while the computer thinks and
-a held Enter change nothing.
+press. Keys the game does not know and keys sent while the computer thinks
+change nothing but what they are for; an Enter held past the auto-repeat's
+delay presses once.
 
 Every screen is checked whole: the pieces, and the keyboard's frame on the
 cursor's square, the focused button or the dialog's focused piece and nowhere
@@ -40,7 +41,6 @@ from okno import (  # noqa: E402
     roh,
     spust,
     tahni,
-    tmave,
     zakladni_postaveni,
 )
 
@@ -60,8 +60,9 @@ VOLBA_PISMENEM = {"j": 0, "s": 1, "v": 2, "d": 3}
 #   kp     file letter + keypad digit         sipky  arrows from the cursor
 #   caps   jmeno with Caps Lock on (capitals on the Czech top row)
 # The key that completes a move: Return, KP_Enter, space, or drz (Return held
-# 0.9 s, the server's auto-repeat running: it starts after 0.66 s). "otoc-tab" presses "Otocit"
-# from the board with Tab, "otoc-zpet" with Shift+Tab three times.
+# 0.9 s, the server's auto-repeat running: it starts after 0.66 s, and the
+# game's own after 0.5 s). "otoc-tab" presses "Otocit" from the board with
+# Tab, "otoc-zpet" with Shift+Tab three times.
 PARTIE = [
     # squares             us                     cz
     ("e2 e4", ("jmeno", "Return"), ("jmeno", "Return")),
