@@ -11,12 +11,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <initializer_list>
 #include <memory>
 #include <random>
 #include <sstream>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -169,26 +168,28 @@ void BM_ClickCompletingAMove(benchmark::State& stav) {
 }
 BENCHMARK(BM_ClickCompletingAMove)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-// A key pressed or released, handled by the shell as the window's loop does.
-void klavesa(Aplikace& app, SDLKey sym, bool dolu) {
+SDL_Event klavesa(SDLKey sym, Uint8 typ = SDL_KEYDOWN) {
     SDL_Event udalost{};
-    udalost.type = dolu ? SDL_KEYDOWN : SDL_KEYUP;
-    udalost.key.state = dolu ? SDL_PRESSED : SDL_RELEASED;
+    udalost.type = udalost.key.type = typ;
+    udalost.key.state = typ == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     udalost.key.keysym.sym = sym;
-    udalost.key.keysym.unicode = dolu && sym < 128 ? static_cast<Uint16>(sym) : 0;
-    zpracujudalost(app, udalost);
+    udalost.key.keysym.unicode = static_cast<Uint16>(sym < 128 ? sym : 0);
+    return udalost;
 }
 
-void napis(Aplikace& app, std::initializer_list<SDLKey> klavesy) {
-    for (SDLKey k : klavesy) {
-        klavesa(app, k, true);
-        klavesa(app, k, false);
+// Types a square's name and, unless `jmeno` says only to move there, Enter.
+void napis(Aplikace& app, const char* jmeno, bool stisknout) {
+    zpracujudalost(app, klavesa(static_cast<SDLKey>(jmeno[0])));
+    zpracujudalost(app, klavesa(static_cast<SDLKey>(jmeno[1])));
+    if (stisknout) {
+        zpracujudalost(app, klavesa(SDLK_RETURN));
+        zpracujudalost(app, klavesa(SDLK_RETURN, SDL_KEYUP));
     }
 }
 
-// The same move as the click's, completed by Enter on the cursor's square
-// (the frame drawn off and on included); selecting the knight and putting
-// the cursor on its square are keys outside the timing, as is Enter's release.
+// The same move by keys: the knight selected and the cursor put on its
+// target by typing outside the timing; the Enter that completes the move,
+// with the redraw of board, buttons and the keyboard's frame, timed.
 void BM_KeyCompletingAMove(benchmark::State& stav) {
     obrazovka = okno();
     Aplikace app;
@@ -197,18 +198,20 @@ void BM_KeyCompletingAMove(benchmark::State& stav) {
     popisovladace(stav);
     for (auto _ : stav) {
         stav.PauseTiming();
-        napis(app, {SDLK_b, SDLK_1, SDLK_RETURN, SDLK_c, SDLK_3});
+        napis(app, "b1", true);
+        napis(app, "c3", false);
         ukaznevyrizene();
         SDL_Delay(20);
         stav.ResumeTiming();
-        klavesa(app, SDLK_RETURN, true);
+        zpracujudalost(app, klavesa(SDLK_RETURN));
         ukaznevyrizene();
         stav.PauseTiming();
-        klavesa(app, SDLK_RETURN, false);
+        zpracujudalost(app, klavesa(SDLK_RETURN, SDL_KEYUP));
         app.hra->natahu = true;
         app.hra->kliknuti(5, 2);
         app.hra->kliknuti(6, 0);
         app.hra->natahu = true;
+        app.oznameni.clear();
         stav.ResumeTiming();
     }
     app.hra.reset();
@@ -237,6 +240,7 @@ void BM_KeyAgainstClick(benchmark::State& stav) {
         app.hra->kliknuti(5, 2);
         app.hra->kliknuti(6, 0);
         app.hra->natahu = true;
+        app.oznameni.clear();
     };
     const auto ms = [](Hodiny::time_point od) {
         return std::chrono::duration<double, std::milli>(Hodiny::now() - od).count();
@@ -251,14 +255,15 @@ void BM_KeyAgainstClick(benchmark::State& stav) {
         kliky.push_back(ms(od));
         zpet();
 
-        napis(app, {SDLK_b, SDLK_1, SDLK_RETURN, SDLK_c, SDLK_3});
+        napis(app, "b1", true);
+        napis(app, "c3", false);
         ukaznevyrizene();
         SDL_Delay(20);
         od = Hodiny::now();
-        klavesa(app, SDLK_RETURN, true);
+        zpracujudalost(app, klavesa(SDLK_RETURN));
         ukaznevyrizene();
         klavesy.push_back(ms(od));
-        klavesa(app, SDLK_RETURN, false);
+        zpracujudalost(app, klavesa(SDLK_RETURN, SDL_KEYUP));
         zpet();
     }
     app.hra.reset();
