@@ -6,13 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -214,6 +217,61 @@ void BM_KeyCompletingAMove(benchmark::State& stav) {
     app.hra.reset();
 }
 BENCHMARK(BM_KeyCompletingAMove)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The two above in turns, each press timed alone: on a machine others load,
+// the load then falls on both alike, and the medians of many presses keep
+// out the presses that waited for the processor. The counters are the
+// medians in milliseconds and key / click.
+void BM_KeyAgainstClick(benchmark::State& stav) {
+    using Hodiny = std::chrono::steady_clock;
+    obrazovka = okno();
+    Aplikace app;
+    spust(app);
+    app.hra->knihovna.clear();
+    popisovladace(stav);
+    std::vector<double> kliky, klavesy;
+    const auto zpet = [&app] {
+        app.hra->natahu = true;
+        app.hra->kliknuti(5, 2);
+        app.hra->kliknuti(6, 0);
+        app.hra->natahu = true;
+        app.oznameni.clear();
+    };
+    const auto ms = [](Hodiny::time_point od) {
+        return std::chrono::duration<double, std::milli>(Hodiny::now() - od).count();
+    };
+    for (auto _ : stav) {
+        stiskni(app, 0, 1);
+        ukaznevyrizene();
+        SDL_Delay(20);
+        auto od = Hodiny::now();
+        stiskni(app, 2, 2);
+        ukaznevyrizene();
+        kliky.push_back(ms(od));
+        zpet();
+
+        napis(app, "b1", true);
+        napis(app, "c3", false);
+        ukaznevyrizene();
+        SDL_Delay(20);
+        od = Hodiny::now();
+        zpracujudalost(app, klavesa(SDLK_RETURN));
+        ukaznevyrizene();
+        klavesy.push_back(ms(od));
+        zpracujudalost(app, klavesa(SDLK_RETURN, SDL_KEYUP));
+        zpet();
+    }
+    app.hra.reset();
+    stav.counters["click_ms"] = median(kliky);
+    stav.counters["key_ms"] = median(klavesy);
+    stav.counters["key_per_click"] = median(klavesy) / median(kliky);
+}
+BENCHMARK(BM_KeyAgainstClick)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // A full redraw: the board's 64 squares and the three buttons.
 void BM_FullRedraw(benchmark::State& stav) {

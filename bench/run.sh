@@ -43,6 +43,17 @@ def medians(path):
 classic, compat = medians(sys.argv[1]), medians(sys.argv[2])
 print("%-28s %14s %14s %8s" % ("benchmark", "classic", "sdl12-compat", "ratio"))
 for name, (t, unit) in classic.items():
+    if name.startswith("BM_KeyAgainstClick"):
+        continue  # its time holds the pauses; its counters follow
     c, _ = compat[name]
     print("%-28s %11.3f %s %11.3f %s %7.1fx" % (name, t, unit, c, unit, c / t))
+# A key that completes a move against the click that does (goal: within
+# 10 %), pressed in turns: the median over the repetitions of each one's
+# medians.
+for jmeno, path in (("classic", sys.argv[1]), ("sdl12-compat", sys.argv[2])):
+    with open(path) as f:
+        for r in json.load(f)["benchmarks"]:
+            if r["run_name"].startswith("BM_KeyAgainstClick") and r.get("aggregate_name") == "median":
+                print("key / click completing a move, in turns, %-12s %.3f / %.3f ms = %.2f" % (
+                    jmeno, r["key_ms"], r["click_ms"], r["key_per_click"]))
 PY

@@ -12,7 +12,7 @@ game=(build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev)
 packages=(
   "${game[@]}"
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils x11-xkb-utils
   valgrind clang libclang-rt-dev python3 desktop-file-utils
   debhelper dpkg-dev fakeroot lintian appstream
   mmdebstrap sbuild autopkgtest uidmap

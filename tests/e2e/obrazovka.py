@@ -3,7 +3,8 @@
 the player, a screenshot of its window equals its window surface, pixel for
 pixel. Checked at the start, after clicks that complete a move (the
 computer's reply included), after rotating, after new games, with the
-promotion prompt open and after the choice.
+promotion prompt open and after the choice, and after keys that move the
+keyboard's frame, play a move and press a button.
 
 A small library preloaded into the game (snimek_pred_cekanim) writes the
 window surface when the game finds its event queue empty and holds the game
@@ -41,6 +42,16 @@ from okno import (  # noqa: E402
 # Two players: h-pawn takes its way to g8, where it promotes.
 K_PROMENE = ["h2h4", "g7g5", "h4g5", "a7a6", "g5g6", "a6a5", "g6h7", "a5a4"]
 PROMENA = "h7g8"
+# Then Black by keys: the frame on b7, b7 selected, b6, the move, the frame
+# on "Otocit", the board turned. None: the picture does not change.
+KLAVESY = [
+    (["b", "7"], "the frame on b7 after keys"),
+    (["Return"], None),
+    (["b", "6"], "the frame on b6 after keys"),
+    (["Return"], "after b7b6 by keys"),
+    (["Tab"], 'the frame on "Otocit" after Tab'),
+    (["space"], '"Otocit" pressed by Space'),
+]
 
 
 class Zastavka:
@@ -118,6 +129,14 @@ def test(binarka, aktiva):
             x = dict(VOLBY_BILY)["wqb"]
             hra.klik(x + POLE // 2, VOLBY_Y + POLE // 2)
             zastavka.porovnej(hra, "after promoting to a queen")
+
+            # Keys: each one that changes the picture (the frame moved, a
+            # move, a button pressed) is followed by a wait; a letter alone
+            # or the press that selects a piece changes nothing.
+            for klavesy, popis in KLAVESY:
+                hra.klavesy(*klavesy)
+                if popis:
+                    zastavka.porovnej(hra, popis)
     finally:
         zastavka.uklid()
 

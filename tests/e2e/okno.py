@@ -1,9 +1,10 @@
 """What the end-to-end tests share: a private X server, the real game in it,
-mouse clicks, screenshots, and reading the board back from the screen.
+mouse clicks, key presses under a chosen keyboard layout, screenshots, and
+reading the board back from the screen.
 
 Only the standard library is used; the outside tools are Xvfb, xdotool,
-xprop, ImageMagick's import and convert, and libX11 (through ctypes) for the
-window-close request.
+xprop, setxkbmap, ImageMagick's import and convert, and libX11 (through
+ctypes) for the window-close request and for reading the keyboard map.
 
 A test script does
 
@@ -48,6 +49,23 @@ BMP = ["b", "w"] + [
 
 CERNA = b"\x00\x00\x00"
 BILA = b"\xff\xff\xff"
+
+# Keys by the X keycode of the physical key (Xvfb's evdev keycodes), so that
+# a key is the same key under every layout: "2" is the top-row key that bears
+# 2, which types e-caron on the Czech layout; "kp2" the keypad's 2.
+KLAVESY = dict(
+    {c: k for c, k in zip("abcdefgh", (38, 56, 54, 40, 26, 41, 42, 43))},
+    j=44, s=39, v=55, x=53,
+    Up=111, Down=116, Left=113, Right=114,
+    Tab=23, Return=36, KP_Enter=104, space=65,
+    Shift_L=50, Num_Lock=77, Caps_Lock=66, F5=71,
+    **{str(c): 9 + c for c in range(1, 10)},
+    **{"0": 19},
+    **{"kp%d" % c: k for c, k in zip(range(10), (90, 87, 88, 89, 83, 84, 85, 79, 80, 81))},
+)
+# What the top-row key bearing 2 types without Shift (the keysym at level 1),
+# by layout: how a test knows that the layout it asked for is the one in force.
+ZNAK_KLAVESY_2 = {"us": 0x32, "cz": 0x1EC}  # "2", ecaron
 
 
 class Selhani(Exception):
@@ -265,6 +283,36 @@ def posli_zavreni(displej, okno):
         x.XCloseDisplay(dpy)
 
 
+def _xlib():
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x
+
+
+def nastav_rozlozeni(displej, rozlozeni, env):
+    """Sets the keyboard layout of the X server (before the game connects, so
+    that it reads that map) and checks that the server has taken it: the key
+    that bears 2 must type what this layout puts there."""
+    spust_prikaz(["setxkbmap", "-display", displej, rozlozeni], env=env)
+    x = _xlib()
+    x.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+    x.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.c_int]
+    dpy = x.XOpenDisplay(displej.encode())
+    if not dpy:
+        raise Selhani("cannot open display " + displej)
+    try:
+        znak = x.XkbKeycodeToKeysym(dpy, KLAVESY["2"], 0, 0)
+    finally:
+        x.XCloseDisplay(dpy)
+    if rozlozeni in ZNAK_KLAVESY_2 and znak != ZNAK_KLAVESY_2[rozlozeni]:
+        raise Selhani(
+            "after setxkbmap %s the key bearing 2 types keysym 0x%x, not 0x%x"
+            % (rozlozeni, znak, ZNAK_KLAVESY_2[rozlozeni])
+        )
+
+
 def _zemri_s_rodicem():
     # Runs in the child before exec: SIGKILL when this script dies, however.
     ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
@@ -277,8 +325,10 @@ class Hra:
     """The real game running in its own Xvfb, in a temporary working
     directory that holds links to the assets."""
 
-    def __init__(self, binarka, aktiva, jmeno, prostredi=None):
+    def __init__(self, binarka, aktiva, jmeno, prostredi=None, rozlozeni=None):
         self.binarka = os.path.abspath(binarka)
+        self.rozlozeni = rozlozeni  # keyboard layout set before the game starts
+        self.zamereno = False
         self.prostredi = prostredi or {}
         self.aktiva = os.path.abspath(aktiva)
         self.jmeno = jmeno
@@ -310,7 +360,10 @@ class Hra:
     def _start(self):
         if not os.access(self.binarka, os.X_OK):
             raise Selhani("no game binary at " + self.binarka)
-        for nastroj in ("Xvfb", "xdotool", "xprop", "import", "convert"):
+        nastroje = ["Xvfb", "xdotool", "xprop", "import", "convert"]
+        if self.rozlozeni:
+            nastroje.append("setxkbmap")
+        for nastroj in nastroje:
             if shutil.which(nastroj) is None:
                 raise Selhani(nastroj + " is not installed")
         self.bitmapy = nacti_bitmapy(self.aktiva)
@@ -368,6 +421,8 @@ class Hra:
         self.env = dict(os.environ)
         self.env["DISPLAY"] = self.displej
         self.env["SDL_VIDEODRIVER"] = "x11"
+        if self.rozlozeni:
+            nastav_rozlozeni(self.displej, self.rozlozeni, self.env)
         self.env_hry = dict(self.env, **self.prostredi)
         self.vystup = open(os.path.join(self.adresar, "vystup.log"), "wb")
         self.proces = subprocess.Popen(
@@ -536,6 +591,34 @@ class Hra:
             ["xdotool", "mousemove", "--window", str(self.okno), str(x), str(y), "click", "1"]
         )
 
+    def klavesy(self, *klavesy, drz=0.0):
+        """Presses keys on the real keyboard of the X server, one after the
+        other, into the game's window (focused on the first call): names of
+        KLAVESY, "+"-joined for a chord ("Shift_L+Tab" holds Shift). With
+        `drz`, the last key is held that many seconds (the server's
+        auto-repeat runs meanwhile)."""
+        self._zije()
+        if not self.zamereno:
+            self.nastroj(["xdotool", "windowfocus", "--sync", str(self.okno)])
+            self.zamereno = True
+        # Each key down for 5 ms and the next 5 ms after its release: classic
+        # SDL 1.2 takes a release and a press of the same key less than 2 ms
+        # apart for the server's auto-repeat and drops both.
+        retez = []
+        for i, klavesa in enumerate(klavesy):
+            casti = [str(KLAVESY[k]) for k in klavesa.split("+")]
+            drzet = drz > 0 and i == len(klavesy) - 1
+            for kod in casti[:-1]:
+                retez += ["keydown", kod, "sleep", "0.01"]
+            if drzet:
+                retez += ["keydown", casti[-1], "sleep", "%.2f" % drz, "keyup", casti[-1]]
+            else:
+                retez += ["key", "--delay", "10", casti[-1]]
+            for kod in reversed(casti[:-1]):
+                retez += ["keyup", kod]
+        if retez:
+            self.nastroj(["xdotool"] + retez)
+
     def klik_pole(self, nazev, otoceno=True):
         self.klik(*stred(*pole(nazev), otoceno))
 
@@ -667,12 +750,12 @@ class Hra:
 # ---------------------------------------------------------------- a script
 
 
-def spust(jmeno, test):
-    """Runs `test(binarka, aktiva)` with the arguments of the command line,
+def spust(jmeno, test, dalsi=()):
+    """Runs `test(binarka, aktiva, *dalsi)` with the arguments of the command line,
     prints one PASS or FAIL line and exits with 0 or 1. Bounded by an alarm
     so that nothing can hang."""
-    if len(sys.argv) != 3:
-        print("usage: %s GAME_BINARY ASSETS_DIR" % sys.argv[0], file=sys.stderr)
+    if len(sys.argv) != 3 + len(dalsi):
+        print("usage: %s GAME_BINARY ASSETS_DIR %s" % (sys.argv[0], " ".join(dalsi)), file=sys.stderr)
         sys.exit(2)
 
     def preruseni(cislo, _ramec):
@@ -687,7 +770,7 @@ def spust(jmeno, test):
     signal.alarm(CELKEM)
     zacatek = time.monotonic()
     try:
-        test(sys.argv[1], sys.argv[2])
+        test(*sys.argv[1:])
     except Selhani as e:
         print("FAIL %s: %s" % (jmeno, e))
         sys.exit(1)
