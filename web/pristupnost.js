@@ -230,15 +230,21 @@
       e.preventDefault();
     }
     // The key that bears a digit, as SDL reads it (keyCode), whatever the
-    // layout types with it (ě on the Czech one).
-    var cislice = /^Digit(\d)$/.exec(e.code || "");
-    if (cislice && e.keyCode !== 48 + Number(cislice[1])) {
+    // layout types with it (ě on the Czech one); and the keypad's digits
+    // (with Num Lock on), which SDL gives the game as keys with no Num Lock
+    // and no character (the game would read them before the browser tells it).
+    var cislice = /^(Digit|Numpad)(\d)$/.exec(e.code || "");
+    if (cislice && cislice[1] === "Numpad" && e.key !== cislice[2]) {
+      cislice = null;
+    }
+    if (cislice && e.keyCode !== 48 + Number(cislice[2])) {
+      cislice = cislice[2];
       e.stopPropagation();
       e.preventDefault();
-      var kopie = new KeyboardEvent(e.type, { key: cislice[1], code: e.code, location: e.location,
-        repeat: e.repeat, shiftKey: e.shiftKey, bubbles: true, cancelable: true });
+      var kopie = new KeyboardEvent(e.type, { key: cislice, code: e.code, repeat: e.repeat,
+        shiftKey: e.shiftKey, bubbles: true, cancelable: true });
       ["keyCode", "which"].forEach(function (k) {
-        Object.defineProperty(kopie, k, { value: 48 + Number(cislice[1]) });
+        Object.defineProperty(kopie, k, { value: 48 + Number(cislice) });
       });
       e.target.dispatchEvent(kopie);
     }

@@ -7,6 +7,7 @@ export const FIREFOX = process.env.FIREFOX || "/usr/bin/firefox-esr";
 
 export const NEMUZE = {
   ulohy: "no per-page task times over WebDriver BiDi",
+  strom: "no accessibility tree over WebDriver BiDi: the names the page gives, not what the browser makes of them",
 };
 
 export function spust() {
