@@ -440,7 +440,7 @@ async function audit(stranka) {
 }
 
 await kontrola("keyboard only, two players: moves typed (Enter, Space, keypad digits, the Czech layout's ě for 2), " +
-  "a promotion in the dialog by Tab, arrows and Space, castling, \"Otočit\" by Space", async () => {
+  "a promotion in the dialog by Tab, a screen reader's focus, arrows and Space, castling, \"Otočit\" by Space", async () => {
   await otevri(stranka, web.adresa, "reload");
   await stiskni(stranka, ["Tab", "Tab", "Tab", "Enter"]);
   let deska = zakladni();
@@ -475,8 +475,10 @@ await kontrola("keyboard only, two players: moves typed (Enter, Space, keypad di
   await stiskni(stranka, ["Tab"]);
   const dalsi = (await pristupne(stranka)).fokus;
   if (DIALOG.indexOf(dalsi) !== (DIALOG.indexOf(o.fokus) + 1) % 4) throw new Error(`Tab in the dialog from "${o.fokus}" to "${dalsi}"`);
-  const posun = DIALOG.indexOf("dáma") - DIALOG.indexOf(dalsi);
-  await stiskni(stranka, [...Array(Math.abs(posun)).fill(posun > 0 ? "ArrowRight" : "ArrowLeft"), "Space"]);
+  // A screen reader moves the focus to the knight: the game's dialog follows.
+  await stranka.evaluate(() => document.querySelector("#pristupnost [role=dialog] [aria-label=jezdec]").focus());
+  await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  await stiskni(stranka, ["ArrowRight", "ArrowRight", "ArrowRight", "Space"]);
   deska = tahni(deska, "g7h8").set("h8", "wq");
   await overpristupne(stranka, deska, true, nazevpole(deska, "h8"));
   for (const tah of ["b7b6", "g1f3", "b6b5", "e2e3", "b5b4", "f1e2", "a5a4"]) {
@@ -490,6 +492,32 @@ await kontrola("keyboard only, two players: moves typed (Enter, Space, keypad di
   await stiskni(stranka, ["Tab", "Space"]);
   await overpristupne(stranka, deska, false, TLACITKA[0]);
   return omezeni("strom");
+});
+
+await kontrola("a screen reader's activation (a click on the page's element, no pointer): a new game, e2e4, " +
+  "\"Otočit\"; its focus moves the game's cursor; a pointer still meets the canvases only", async () => {
+  const aktivuj = (vyber) => stranka.evaluate((v) => {
+    const p = [...document.querySelectorAll("#pristupnost [role]")].find((e) => e.getAttribute("aria-label")?.startsWith(v));
+    p.click();
+  }, vyber);
+  for (const co of [TLACITKA[1], "e2,", "e4,"]) {
+    await aktivuj(co);
+    await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  }
+  // The screen reader's focus on d7: the game's cursor follows, and Enter presses there.
+  await stranka.evaluate(() => [...document.querySelectorAll("#pristupnost [role=gridcell]")]
+    .find((e) => e.getAttribute("aria-label").startsWith("d7,")).focus());
+  await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  await stiskni(stranka, klavesy("Enter d5 Enter"));
+  await aktivuj(TLACITKA[0]);
+  await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  await overpristupne(stranka, tahni(tahni(zakladni(), "e2e4"), "d7d5"), false);
+  const pod = await stranka.evaluate(() => ["deska", "tlacitka"].map((id) => {
+    const b = document.getElementById(id).getBoundingClientRect();
+    return document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2).id;
+  }));
+  if (String(pod) !== "deska,tlacitka") throw new Error(`a pointer over the board and the buttons meets ${pod}`);
 });
 
 // Last: it ends with the focus outside the page, which a browser keeps over a reload.
