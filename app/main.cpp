@@ -1,3 +1,4 @@
+#include "app/most.h"
 #include "app/shell.h"
 #include "view/prestavka.h"
 
@@ -11,7 +12,9 @@ int main(int, char**) {
     prestavkapristartu();
     Aplikace app;
     spust(app);
+    zpristupni(&app);
     const int status = smycka(app);
+    zpristupni(nullptr);
     ukonci(app);
     return status;
 }

@@ -1,5 +1,6 @@
 #include "app/shell.h"
 #include "app/displej.h"
+#include "view/popisy.h"
 #include "view/prestavka.h"
 #include "view/text.h"
 #include "view/udalosti.h"
@@ -28,9 +29,33 @@ void novahra(Aplikace& app, bool jedenhrac) {
     app.hra.reset();
     app.hra = std::make_unique<Sachovnice>(obrazovka);
     app.jedenhrac = jedenhrac;
+    app.kurzor = {1, 4};
     app.hra->vykresli();
     vykreslitlacitka(app);
+    oznam(app, oznamnovouhru(jedenhrac));
 }
+
+// What a press on the board said, for a screen reader: the move it played, the
+// piece it selected, or that it played nothing with a piece selected.
+std::string popisstisku(const Sachovnice& hra, const Deska& pred, bool strana, int stavpred,
+                        Pozice vybranapred) {
+    std::string tah = oznamtah(pred, sejmidesku(hra.pole), strana);
+    if (!tah.empty()) {
+        return tah;
+    }
+    if (hra.stav == 1 && stavpred == 0) {
+        const Pozice p = hra.vybrana->pozice;
+        return oznamvyber(p, hra.pole[p.first][p.second]->typ);
+    }
+    if (stavpred == 1) {
+        return hra.stav == 1
+                   ? oznamodmitnuti(vybranapred, pred[vybranapred.first][vybranapred.second])
+                   : oznamodmitnuti(vybranapred, PRAZDNO);
+    }
+    return {};
+}
+
+constexpr std::size_t NEJVIC_OZNAMENI = 32;
 } // namespace
 
 bool inicializace() {
@@ -54,6 +79,10 @@ bool inicializace() {
     }
     prestavkapristartu();
     SDL_WM_SetCaption("SDL Tutorial", "SDL Tutorial");
+    // Keys: the character each types (the Czech layout's top row has letters
+    // where digits are), and a held arrow that runs on.
+    SDL_EnableUNICODE(1);
+    SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
     if (TTF_Init() == -1) {
         std::fprintf(stderr, "TTF_Init() Failed: %s\n", SDL_GetError());
         SDL_Quit();
@@ -96,6 +125,10 @@ void spust(Aplikace& app) {
     nastavpismo();
     vykreslitlacitka(app);
     app.jedenhrac = false;
+    app.kurzor = {1, 4};
+    app.fokus = 0;
+    app.ramecek = false;
+    app.napsanysloupec = -1;
 }
 
 void zpracujudalost(Aplikace& app, const SDL_Event& udalost) {
@@ -103,26 +136,81 @@ void zpracujudalost(Aplikace& app, const SDL_Event& udalost) {
         app.konec = true;
         return;
     }
+    if (udalost.type == SDL_KEYDOWN || udalost.type == SDL_KEYUP) {
+        zpracujklavesu(app, udalost);
+        return;
+    }
+    if (udalost.type == SDL_USEREVENT) {
+        zpracujpokyn(app, udalost.user.code);
+        return;
+    }
     if (udalost.type != SDL_MOUSEBUTTONDOWN || jekolecko(udalost.button.button)) {
         return;
+    }
+    if (app.ramecek) {
+        // The keyboard's frame goes at a mouse press, wherever it lands.
+        schovejramecek(app);
+        app.ramecek = false;
     }
     const int x = udalost.button.x;
     const int y = udalost.button.y;
     if (x >= 34 && x <= 305 && y >= 34 && y <= 305) {
-        Sachovnice& hra = *app.hra;
-        hra.kliknuti(x / 34 - 1, y / 34 - 1);
-        if (hra.stav == 0 && !hra.natahu && app.jedenhrac) {
-            hra.tahpocitace(false, false);
-        }
-        hra.vykresli();
-        vykreslitlacitka(app);
+        stisknipole(app, x / 34 - 1, y / 34 - 1);
     } else if (uvnitr(app.otoctlac, x, y)) {
+        stisknitlacitko(app, 1);
+    } else if (uvnitr(app.newhraci, x, y)) {
+        stisknitlacitko(app, 2);
+    } else if (uvnitr(app.newpc, x, y)) {
+        stisknitlacitko(app, 3);
+    }
+}
+
+void stisknipole(Aplikace& app, int sloupec, int radek) {
+    Sachovnice& hra = *app.hra;
+    // The keyboard's cursor follows the mouse, unseen until a key is pressed.
+    app.kurzor = {hra.otoceno ? radek : 7 - radek, 7 - sloupec};
+    app.fokus = 0;
+    const Deska pred = sejmidesku(hra.pole);
+    const bool strana = hra.natahu;
+    const int stavpred = hra.stav;
+    const Pozice vybranapred = hra.stav == 1 ? hra.vybrana->pozice : Pozice{0, 0};
+    hra.ramecekpromeny = app.ramecek;
+    hra.kliknuti(sloupec, radek);
+    app.ramecek = hra.ramecekpromeny;
+    oznam(app, popisstisku(hra, pred, strana, stavpred, vybranapred));
+    if (hra.stav == 0 && !hra.natahu && app.jedenhrac) {
+        const Deska predpocitacem = sejmidesku(hra.pole);
+        hra.tahpocitace(false, false);
+        oznam(app, oznamtah(predpocitacem, sejmidesku(hra.pole), false));
+    }
+    hra.vykresli();
+    vykreslitlacitka(app);
+}
+
+void stisknitlacitko(Aplikace& app, int tlacitko) {
+    app.fokus = tlacitko;
+    switch (tlacitko) {
+    case 1:
         app.hra->otoc();
         vykreslitlacitka(app);
-    } else if (uvnitr(app.newhraci, x, y)) {
-        novahra(app, false);
-    } else if (uvnitr(app.newpc, x, y)) {
-        novahra(app, true);
+        oznam(app, oznamotoceni(app.hra->otoceno));
+        break;
+    case 2:
+    case 3:
+        novahra(app, tlacitko == 3);
+        break;
+    default:
+        break;
+    }
+}
+
+void oznam(Aplikace& app, std::string text) {
+    if (text.empty()) {
+        return;
+    }
+    app.oznameni.push_back(std::move(text));
+    while (app.oznameni.size() > NEJVIC_OZNAMENI) {
+        app.oznameni.pop_front();
     }
 }
 

@@ -42,6 +42,12 @@ class Sachovnice {
     Figura* kralcerny = nullptr;
     std::vector<std::map<int, int>> knihovna; // the opening book, one map per node
     int uzel = 0;                             // the current book node
+    // The promotion dialog's keyboard: the piece its keys would choose (0 knight
+    // .. 3 queen; -1 while the dialog is closed), and whether its frame shows,
+    // as it does once keys are in use. The shell sets the frame before a press
+    // and reads it back after, since the dialog's own input may change it.
+    int volbapromeny = -1;
+    bool ramecekpromeny = false;
 
     explicit Sachovnice(SDL_Surface* obrazovka);
     // A game whose book has been read already: the book checker replays many
@@ -56,6 +62,10 @@ class Sachovnice {
     void otoc();
     void vloz(SDL_Surface* povrch, int x, int y);
     void smaz();
+    // Where grid square `pole` is on the screen in the current orientation, and
+    // drawing that square alone again.
+    SDL_Rect mistopole(Pozice pole) const;
+    void vykreslipole(Pozice pole);
     // The bitmap of a type code on a dark or light square.
     SDL_Surface* obrazek(int typ, bool tmave) const;
     // Shows the whole window, or one part of it; a game without a window

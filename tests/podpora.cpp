@@ -278,6 +278,23 @@ void stiskni(int x, int y, Uint8 tlacitko) {
     SDL_PushEvent(&e);
 }
 
+SDL_Event klavesa(int sym, Uint16 unicode, int mod, Uint8 typ) {
+    SDL_Event e{};
+    e.type = e.key.type = typ;
+    e.key.state = typ == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = static_cast<SDLKey>(sym);
+    e.key.keysym.unicode = unicode;
+    e.key.keysym.mod = static_cast<SDLMod>(mod);
+    return e;
+}
+
+SDL_Event pokyn(int kod) {
+    SDL_Event e{};
+    e.type = e.user.type = SDL_USEREVENT;
+    e.user.code = kod;
+    return e;
+}
+
 void vyprazdnifrontu() {
     SDL_Event e;
     while (SDL_PollEvent(&e) == 1) {

@@ -82,6 +82,10 @@ bool klikni(Sachovnice& hra, int radek, int sloupec);
 SDL_Event mys(int x, int y, Uint8 tlacitko = SDL_BUTTON_LEFT, Uint8 typ = SDL_MOUSEBUTTONDOWN);
 // Queues a mouse press (and its release) at (x, y).
 void stiskni(int x, int y, Uint8 tlacitko = SDL_BUTTON_LEFT);
+// A key event as SDL 1.2 reports it: a press unless `typ` says otherwise.
+SDL_Event klavesa(int sym, Uint16 unicode = 0, int mod = KMOD_NONE, Uint8 typ = SDL_KEYDOWN);
+// A command of the web page (view/klavesy.h), as the page's bridge queues it.
+SDL_Event pokyn(int kod);
 // Empties SDL's event queue.
 void vyprazdnifrontu();
 

@@ -43,7 +43,7 @@ SDL_Event udalost(Uint8 typ) {
     if (typ == SDL_KEYDOWN) {
         e.key.type = typ;
         e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLK_SPACE;
+        e.key.keysym.sym = SDLK_ESCAPE; // a key the game does not know
     } else if (typ == SDL_MOUSEMOTION) {
         e.motion.type = typ;
         e.motion.x = 100;

@@ -53,6 +53,24 @@ void Sachovnice::vykresli() {
     ukaz(SDL_Rect{34, 34, 8 * 34, 8 * 34});
 }
 
+SDL_Rect Sachovnice::mistopole(Pozice p) const {
+    SDL_Rect r{};
+    r.x = static_cast<Sint16>(34 * (8 - p.second));
+    r.y = static_cast<Sint16>(otoceno ? 34 * (p.first + 1) : 34 * (8 - p.first));
+    r.w = 34;
+    r.h = 34;
+    return r;
+}
+
+void Sachovnice::vykreslipole(Pozice p) {
+    if (!napoli(p.first, p.second)) {
+        return;
+    }
+    const SDL_Rect r = mistopole(p);
+    vloz(obrazek(pole[p.first][p.second]->typ, (p.first + p.second) % 2 == 0), r.x, r.y);
+    ukaz(r);
+}
+
 void Sachovnice::otoc() {
     otoceno = !otoceno;
     vykresli();

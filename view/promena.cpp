@@ -1,5 +1,7 @@
 // The promotion dialog below the board and the game object's text output.
 #include "model/sachovnice.h"
+#include "view/klavesy.h"
+#include "view/ramecek.h"
 #include "view/text.h"
 #include "view/udalosti.h"
 
@@ -16,6 +18,47 @@ constexpr Volba VOLBY[4] = {{102, BILY_KUN, false},
                             {204, BILA_DAMA, true}};
 constexpr int VOLBY_Y = 350;
 
+// The piece a letter chooses at once: jezdec, strelec, vez, dama.
+int volbapismene(int pismeno) {
+    switch (pismeno) {
+    case 'j':
+        return 0;
+    case 's':
+        return 1;
+    case 'v':
+        return 2;
+    case 'd':
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+// What a key does in the dialog: the piece it chooses (vyber), or where the
+// focus goes (fokus); both -1 for a key the dialog ignores.
+struct Odpoved {
+    int vyber = -1;
+    int fokus = -1;
+};
+
+Odpoved odpovednaklavesu(const Klavesa& k, int volba) {
+    switch (k.druh) {
+    case Klavesa::VLEVO:
+        return {-1, volba > 0 ? volba - 1 : 0};
+    case Klavesa::VPRAVO:
+        return {-1, volba < 3 ? volba + 1 : 3};
+    case Klavesa::TAB:
+        return {-1, (volba + 1) % 4};
+    case Klavesa::ZPETTAB:
+        return {-1, (volba + 3) % 4};
+    case Klavesa::POTVRZENI:
+        return {volba, -1};
+    case Klavesa::PISMENO:
+        return {volbapismene(k.hodnota), -1};
+    default:
+        return {};
+    }
+}
 } // namespace
 
 int Sachovnice::promena() {
@@ -28,22 +71,74 @@ int Sachovnice::promena() {
         ukaz();
     }
 
+    // The keys start on the queen, the piece nearly every promotion chooses.
+    volbapromeny = 3;
+    const auto ukazvolbu = [this](bool ramecek) {
+        const Volba& v = VOLBY[volbapromeny];
+        if (ramecek) {
+            ramecekpole(obrazovka, v.x, VOLBY_Y);
+        } else {
+            vloz(obrazek(typbarvy(v.bilytyp, natahu), v.tmave), v.x, VOLBY_Y);
+            ukaz(SDL_Rect{static_cast<Sint16>(v.x), VOLBY_Y, 34, 34});
+        }
+    };
+    if (ramecekpromeny) {
+        ukazvolbu(true);
+    }
+
     // The dialog takes every event until a piece is picked, a close request included.
     SDL_Event udalost;
-    while (cekejnaudalost(udalost)) {
-        if (udalost.type != SDL_MOUSEBUTTONDOWN || jekolecko(udalost.button.button)) {
+    int vyber = -1;
+    while (vyber < 0 && cekejnaudalost(udalost)) {
+        Odpoved odpoved;
+        if (opakovanepotvrzeni(udalost)) {
             continue;
         }
-        const int x = udalost.button.x;
-        const int y = udalost.button.y;
-        for (const Volba& v : VOLBY) {
-            if (x >= v.x && x <= v.x + 33 && y >= VOLBY_Y && y <= VOLBY_Y + 34) {
-                return typbarvy(v.bilytyp, natahu);
+        if (udalost.type == SDL_KEYDOWN) {
+            odpoved = odpovednaklavesu(prelozklavesu(udalost.key.keysym), volbapromeny);
+        } else if (udalost.type == SDL_USEREVENT) {
+            const int pokyn = udalost.user.code;
+            if (pokyn >= POKYN_VYBER && pokyn < POKYN_VYBER + 4) {
+                odpoved.vyber = pokyn - POKYN_VYBER;
+            } else if (pokyn >= POKYN_FOKUSPROMENY && pokyn < POKYN_FOKUSPROMENY + 4) {
+                odpoved.fokus = pokyn - POKYN_FOKUSPROMENY;
             }
+        } else if (udalost.type == SDL_MOUSEBUTTONDOWN && !jekolecko(udalost.button.button)) {
+            const int x = udalost.button.x;
+            const int y = udalost.button.y;
+            for (int i = 0; i < 4; ++i) {
+                const Volba& v = VOLBY[i];
+                if (x >= v.x && x <= v.x + 33 && y >= VOLBY_Y && y <= VOLBY_Y + 34) {
+                    vyber = i;
+                }
+            }
+            // A mouse press hides the keyboard's frame, wherever it lands.
+            if (ramecekpromeny) {
+                ukazvolbu(false);
+                ramecekpromeny = false;
+            }
+            continue;
+        } else {
+            continue;
         }
+        if (odpoved.vyber >= 0) {
+            vyber = odpoved.vyber;
+        }
+        if (odpoved.vyber < 0 && odpoved.fokus < 0) {
+            continue; // a key the dialog does not know
+        }
+        if (ramecekpromeny) {
+            ukazvolbu(false);
+        }
+        if (odpoved.fokus >= 0) {
+            volbapromeny = odpoved.fokus;
+        }
+        ramecekpromeny = true;
+        ukazvolbu(true);
     }
-    // The event queue has failed: rather than wait forever, take the queen.
-    return typbarvy(BILA_DAMA, natahu);
+    volbapromeny = -1;
+    // Should the event queue fail, take the queen rather than wait forever.
+    return typbarvy(vyber >= 0 ? VOLBY[vyber].bilytyp : BILA_DAMA, natahu);
 }
 
 void Sachovnice::vypistext(const char* text, int x, int y) {

@@ -15,16 +15,21 @@ namespace {
 // Asyncify hands the page back to the browser while the game sleeps. The page
 // hears of every wait through Module.cekani. A page going away ("pagehide",
 // not the deprecated "unload", which keeps a page out of the back/forward
-// cache) wakes the game too.
+// cache) wakes the game too, and so does the page's "sachypokyn", which it
+// sends after a command (app/most_web.cpp). A command the page queued inside
+// Module.cekani is handled at once.
 EM_ASYNC_JS(void, spidovstupu, (), {
     if (Module["cekani"]) {
         Module["cekani"]();
+    }
+    if (SDL.events.length > 0) {
+        return;
     }
     await new Promise(function(probud) {
         var druhy = [
             "mousedown", "mouseup", "mousemove", "mouseout", "wheel", "touchstart", "touchend",
             "touchmove", "keydown", "keyup", "keypress", "focus", "blur", "visibilitychange",
-            "pagehide"
+            "pagehide", "sachypokyn"
         ];
         function vstup() {
             druhy.forEach(function(druh) { window.removeEventListener(druh, vstup); });

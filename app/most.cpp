@@ -1,0 +1,3 @@
+#include "app/most.h"
+
+void zpristupni(Aplikace*) {}

@@ -1,0 +1,25 @@
+// The keyboard's frame: around the cursor's square, the dialog's focused
+// piece or the focused button. It is drawn only after a key, so that a player
+// who uses the mouse alone sees the window as it always was.
+#pragma once
+
+#include <SDL.h>
+
+struct Rgb {
+    Uint8 r, g, b;
+};
+// Dark blue on the squares: over 3 : 1 against the light and the dark square.
+constexpr Rgb BARVA_RAMECKU_POLE{0, 0, 160};
+// Amber around a button, on the black beside it.
+constexpr Rgb BARVA_RAMECKU_TLACITKA{255, 210, 0};
+// The frame's width. No piece bitmap comes nearer than 2 pixels to the edge of
+// its square, so a frame along the inside of the edge hides no part of a piece.
+constexpr int SIRKA_RAMECKU = 2;
+
+// The frame along the inside edge of the 34 x 34 square at (x, y), shown.
+void ramecekpole(SDL_Surface* okno, int x, int y);
+// The frame around the button, a gap of SIRKA_RAMECKU away from it, shown; or
+// (smazat) the same ring in black, where the window is black around the buttons.
+void ramecektlacitka(SDL_Surface* okno, const SDL_Rect& tlacitko, bool smazat);
+// The ring ramecektlacitka draws, as the rectangle around it.
+SDL_Rect oblastramecku(const SDL_Rect& tlacitko);
