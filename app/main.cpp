@@ -1,6 +1,6 @@
 #include "app/most.h"
 #include "app/shell.h"
-#include "view/prestavka.h"
+#include "model/prestavka.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "app/shell.h"
 #include "app/displej.h"
+#include "model/prestavka.h"
 #include "view/popisy.h"
-#include "view/prestavka.h"
 #include "view/text.h"
 #include "view/udalosti.h"
 #include "view/zobrazeni.h"
