@@ -226,7 +226,10 @@
     if (e.type === "keypress") {
       return;
     }
-    if (e.key === "Enter" || e.key === " ") {
+    // The game's alone: no action of the browser's (a button's press on
+    // Enter or Space, scrolling by the arrows, Firefox's quick find on / and
+    // '), whether or not SDL cancels it (with unicode on it does not).
+    if (e.type === "keydown") {
       e.preventDefault();
     }
     // The key that bears a digit, as SDL reads it (keyCode), whatever the
