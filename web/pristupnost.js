@@ -96,17 +96,15 @@
 
   // ---------------------------------------------------------------- the game's side
   var stav = null;
-  // The square shown at place i of the grid (row from the top, then column
-  // from the left): the files run h to a from the left; row 0 is at the top
-  // unless the board is turned.
+  // The square (row * 8 + column, a1 = 0) shown at place i of the grid (row
+  // from the top, then column from the left), and the other way round, for
+  // the mapping is its own inverse: the files run h to a from the left; row 0
+  // is at the top unless the board is turned.
   function naindex(i, otoceno) {
     var radek = Math.floor(i / 8), sloupec = i % 8;
     return (otoceno ? radek : 7 - radek) * 8 + (7 - sloupec);
   }
-  function namisto(index, otoceno) {
-    var radek = Math.floor(index / 8), sloupec = index % 8;
-    return (otoceno ? radek : 7 - radek) * 8 + (7 - sloupec);
-  }
+  var namisto = naindex;
 
   function precti() {
     var ukazatel = window.Module._sachy_stav();
