@@ -159,15 +159,26 @@
     // goes into the dialog when it opens.
     var drzet = vrstva.contains(document.activeElement) || (byl && byl.promena >= 0);
     var otevren = stav.promena >= 0;
+    // Only what changed: each change is work for the browser's
+    // accessibility tree and style, before the next frame.
+    var nastav = function (p, nazev, poradi) {
+      if (p.getAttribute("aria-label") !== nazev) {
+        p.setAttribute("aria-label", nazev);
+      }
+      if (p.tabIndex !== poradi) {
+        p.tabIndex = poradi;
+      }
+    };
     pole.forEach(function (p, i) {
       var index = naindex(i, stav.otoceno);
-      p.setAttribute("aria-label", stav.pole[index]);
-      p.tabIndex = index === stav.kurzor ? 0 : -1;
+      nastav(p, stav.pole[index], index === stav.kurzor ? 0 : -1);
     });
-    figurky.forEach(function (f, k) { f.tabIndex = k === stav.promena ? 0 : -1; });
-    dialog.hidden = !otevren;
-    mrizka.inert = otevren;
-    skupina.inert = otevren;
+    figurky.forEach(function (f, k) { nastav(f, FIGURKY[k], k === stav.promena ? 0 : -1); });
+    if (dialog.hidden === otevren) {
+      dialog.hidden = !otevren;
+      mrizka.inert = otevren;
+      skupina.inert = otevren;
+    }
     if (otevren) {
       zamer(figurky[stav.promena]);
     } else if (drzet) {
