@@ -165,6 +165,56 @@ void BM_ClickCompletingAMove(benchmark::State& stav) {
 }
 BENCHMARK(BM_ClickCompletingAMove)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+SDL_Event klavesa(SDLKey sym, Uint8 typ = SDL_KEYDOWN) {
+    SDL_Event udalost{};
+    udalost.type = udalost.key.type = typ;
+    udalost.key.state = typ == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    udalost.key.keysym.sym = sym;
+    udalost.key.keysym.unicode = static_cast<Uint16>(sym < 128 ? sym : 0);
+    return udalost;
+}
+
+// Types a square's name and, unless `jmeno` says only to move there, Enter.
+void napis(Aplikace& app, const char* jmeno, bool stisknout) {
+    zpracujudalost(app, klavesa(static_cast<SDLKey>(jmeno[0])));
+    zpracujudalost(app, klavesa(static_cast<SDLKey>(jmeno[1])));
+    if (stisknout) {
+        zpracujudalost(app, klavesa(SDLK_RETURN));
+        zpracujudalost(app, klavesa(SDLK_RETURN, SDL_KEYUP));
+    }
+}
+
+// The same move by keys: the knight selected and the cursor put on its
+// target by typing outside the timing; the Enter that completes the move,
+// with the redraw of board, buttons and the keyboard's frame, timed.
+void BM_KeyCompletingAMove(benchmark::State& stav) {
+    obrazovka = okno();
+    Aplikace app;
+    spust(app);
+    app.hra->knihovna.clear();
+    popisovladace(stav);
+    for (auto _ : stav) {
+        stav.PauseTiming();
+        napis(app, "b1", true);
+        napis(app, "c3", false);
+        ukaznevyrizene();
+        SDL_Delay(20);
+        stav.ResumeTiming();
+        zpracujudalost(app, klavesa(SDLK_RETURN));
+        ukaznevyrizene();
+        stav.PauseTiming();
+        zpracujudalost(app, klavesa(SDLK_RETURN, SDL_KEYUP));
+        app.hra->natahu = true;
+        app.hra->kliknuti(5, 2);
+        app.hra->kliknuti(6, 0);
+        app.hra->natahu = true;
+        app.oznameni.clear();
+        stav.ResumeTiming();
+    }
+    app.hra.reset();
+}
+BENCHMARK(BM_KeyCompletingAMove)->Unit(benchmark::kMillisecond)->Iterations(50);
+
 // A full redraw: the board's 64 squares and the three buttons.
 void BM_FullRedraw(benchmark::State& stav) {
     obrazovka = okno();

@@ -26,7 +26,7 @@ for knihovna in classic compat; do
   cesta=""
   [ "$knihovna" = compat ] && cesta=$compat
   LD_LIBRARY_PATH=$cesta DISPLAY=$display SDL_VIDEODRIVER=x11 "$build/bench/sachy_bench" \
-    "${reps[@]}" --benchmark_filter='Redraw|Click|Promotion|Construct' \
+    "${reps[@]}" --benchmark_filter='Redraw|Click|Key|Promotion|Construct' \
     --benchmark_out="$build/x11-$knihovna.json" --benchmark_out_format=json
 done
 

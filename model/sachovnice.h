@@ -63,7 +63,8 @@ class Sachovnice {
     void vloz(SDL_Surface* povrch, int x, int y);
     void smaz();
     // Where grid square `pole` is on the screen in the current orientation, and
-    // drawing that square alone again.
+    // drawing that square alone again (shown with the whole window before the
+    // game waits).
     SDL_Rect mistopole(Pozice pole) const;
     void vykreslipole(Pozice pole);
     // The bitmap of a type code on a dark or light square.

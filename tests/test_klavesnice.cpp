@@ -432,6 +432,12 @@ TEST_F(Klavesnice, HeldKeysUnknownKeysAndHalfNamesChangeNothingTheyShouldNot) {
     posli(klavesa(SDLK_RETURN, 0, KMOD_NONE, SDL_KEYUP));
     zmackni(SDLK_SPACE);
     EXPECT_TRUE(app.hra->otoceno) << "a new press after the release counts";
+    // A release that never came holds back the next press only while repeats would come.
+    posli(klavesa(SDLK_SPACE));
+    SDL_Delay(1100);
+    posli(klavesa(SDLK_SPACE));
+    posli(klavesa(SDLK_SPACE, 0, KMOD_NONE, SDL_KEYUP));
+    EXPECT_TRUE(app.hra->otoceno) << "a press a second after the last counts";
 
     // Half a name, a name broken by another key, a rank that is no rank.
     posli(pokyn(POKYN_KURZOR + 12)); // e2
@@ -461,7 +467,7 @@ TEST_F(Klavesnice, HeldKeysUnknownKeysAndHalfNamesChangeNothingTheyShouldNot) {
     EXPECT_EQ(app.kurzor, (Pozice{3, 3}));
     EXPECT_EQ(app.hra->stav, 0);
     EXPECT_EQ(diagram(*app.hra), VYCHOZI);
-    EXPECT_EQ(app.oznameni.size(), 2u); // the two rotations alone
+    EXPECT_EQ(app.oznameni.size(), 4u); // the four rotations alone
 
     // Commands out of range do nothing.
     for (int kod : {-1, 64, 99, 104, 110, 114, 120, 130, 199, 264, 1000}) {

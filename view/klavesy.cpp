@@ -69,8 +69,12 @@ bool jemodifikator(int sym) {
     }
 }
 
-// The Enter or Space held down, or 0.
+// The Enter or Space held down, or 0, and when its last press came. A press
+// of the key still held is a repeat only while repeats keep coming: should a
+// release never arrive (a page that kept it), a press a second later counts.
 int drzena = 0;
+Uint32 naposledy = 0;
+constexpr Uint32 OPAKOVANI_MS = 1000;
 
 bool jepotvrzeni(int sym) {
     return sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_SPACE;
@@ -125,9 +129,9 @@ bool opakovanepotvrzeni(const SDL_Event& udalost) {
         }
         return false;
     }
-    if (sym == drzena) {
-        return true;
-    }
+    const Uint32 ted = SDL_GetTicks();
+    const bool opakovani = sym == drzena && ted - naposledy < OPAKOVANI_MS;
     drzena = sym;
-    return false;
+    naposledy = ted;
+    return opakovani;
 }

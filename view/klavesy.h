@@ -37,7 +37,8 @@ constexpr int POKYN_KURZOR = 200;       // + square: the cursor there, the focus
 Klavesa prelozklavesu(const SDL_keysym& klavesa);
 
 // A key press or release, as seen by the loops: true for a press of Enter or
-// Space that repeats one still held (auto-repeat), which must not act twice.
+// Space that repeats one still held (auto-repeat: no release in between, the
+// last press less than a second before), which must not act twice.
 bool opakovanepotvrzeni(const SDL_Event& udalost);
 
 // The digit of a top-row key by where the key lies, or -1 when the platform

@@ -68,7 +68,6 @@ void Sachovnice::vykreslipole(Pozice p) {
     }
     const SDL_Rect r = mistopole(p);
     vloz(obrazek(pole[p.first][p.second]->typ, (p.first + p.second) % 2 == 0), r.x, r.y);
-    ukaz(r);
 }
 
 void Sachovnice::otoc() {

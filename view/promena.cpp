@@ -79,7 +79,6 @@ int Sachovnice::promena() {
             ramecekpole(obrazovka, v.x, VOLBY_Y);
         } else {
             vloz(obrazek(typbarvy(v.bilytyp, natahu), v.tmave), v.x, VOLBY_Y);
-            ukaz(SDL_Rect{static_cast<Sint16>(v.x), VOLBY_Y, 34, 34});
         }
     };
     if (ramecekpromeny) {

@@ -20,7 +20,10 @@ void prstenec(SDL_Surface* okno, const SDL_Rect& r, Uint32 barva) {
     for (SDL_Rect& c : casti) {
         SDL_FillRect(okno, &c, barva);
     }
-    ukazoblast(okno, r);
+    // Shown with the whole window before the game waits, as every key's
+    // change is: updating the part at once would put the window on the
+    // screen a second time (on sdl12-compat a whole present) for nothing.
+    oznacnakresleno();
 }
 } // namespace
 

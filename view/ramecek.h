@@ -16,9 +16,10 @@ constexpr Rgb BARVA_RAMECKU_TLACITKA{255, 210, 0};
 // its square, so a frame along the inside of the edge hides no part of a piece.
 constexpr int SIRKA_RAMECKU = 2;
 
-// The frame along the inside edge of the 34 x 34 square at (x, y), shown.
+// The frame along the inside edge of the 34 x 34 square at (x, y). Like
+// everything a key changes, it goes to the screen before the game waits.
 void ramecekpole(SDL_Surface* okno, int x, int y);
-// The frame around the button, a gap of SIRKA_RAMECKU away from it, shown; or
+// The frame around the button, a gap of SIRKA_RAMECKU away from it; or
 // (smazat) the same ring in black, where the window is black around the buttons.
 void ramecektlacitka(SDL_Surface* okno, const SDL_Rect& tlacitko, bool smazat);
 // The ring ramecektlacitka draws, as the rectangle around it.
