@@ -8,7 +8,7 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { MOTORY, otevri, naplatne, necinnost, pocetcekani, podil, dokonceno, spustprohlizec, spustweb }
+import { MOTORY, otevri, naplatne, necinnost, pocetcekani, podil, dokonceno, spustprohlizec, spustweb, stiskni }
   from "../tests/web/prohlizec.mjs";
 
 const site = process.argv[2];
@@ -79,6 +79,36 @@ async function zmer(motor) {
       zapis(`${nazev}: press to canvas redrawn (median of 50)`, motor, median(hotovo), "ms");
       zapis(`${nazev}: press to the next frame (median of 50)`, motor, median(snimek), "ms");
     }
+
+    // The key that completes a move (Enter on e4 after e2 was chosen), from
+    // its press to the game waiting again and to the next frame; a new game
+    // (Tab to "Nova hra dva hraci", Enter) between the moves.
+    await stranka.evaluate(() => {
+      window.addEventListener("keydown", (e) => {
+        if (e.key !== "Enter" || !window.merklavesu) return;
+        window.merklavesu = false;
+        window.stisk = e.timeStamp;
+        window.hotovo = null;
+        requestAnimationFrame(() => { window.snimek = performance.now(); });
+      }, true);
+      const jeho = Module.cekani;
+      Module.cekani = () => {
+        if (window.hotovo === null) window.hotovo = performance.now();
+        jeho();
+      };
+    });
+    await stiskni(stranka, ["Tab", "Tab", "Tab", "Enter"]);
+    const hotovo = [], snimek = [];
+    for (let i = 0; i < 50; i++) {
+      await stiskni(stranka, ["e", "2", "Enter", "e", "4"]);
+      await stranka.evaluate(() => { window.merklavesu = true; });
+      await stiskni(stranka, ["Enter"]);
+      const [h, s] = await stranka.evaluate(() => [window.hotovo - window.stisk, window.snimek - window.stisk]);
+      hotovo.push(h); snimek.push(s);
+      await stiskni(stranka, ["Tab", "Tab", "Enter"]);
+    }
+    zapis("Enter completing e2e4: press to canvas redrawn (median of 50)", motor, median(hotovo), "ms");
+    zapis("Enter completing e2e4: press to the next frame (median of 50)", motor, median(snimek), "ms");
 
     // Some seconds after the clicks above the browser still tidies up after
     // them; the idle page is measured once that is over, and then the same

@@ -2,6 +2,7 @@
 # builds the site, a folder of static files, into SACHY_WEB_SITE:
 #
 #   index.html, stranka.js, rozvrzeni.js our page, which loads the rest and lays out the game
+#   pristupnost.js                        the squares and buttons for the keyboard and a screen reader
 #   sachy.js, sachy.wasm                  the game, by Emscripten
 #   sachy.data                            the bitmaps and a.txt, the game's working directory
 #   free.ttf, free.ttf.LICENSE            the captions' font (the characters the game
@@ -39,7 +40,8 @@ target_link_options(sachy PRIVATE
 # all and their contents' hash: a new build is a new cache.
 set(SACHY_WEB_STRANKA
   ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/stranka.js
-  ${PROJECT_SOURCE_DIR}/web/rozvrzeni.js ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+  ${PROJECT_SOURCE_DIR}/web/rozvrzeni.js ${PROJECT_SOURCE_DIR}/web/pristupnost.js
+  ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
   ${PROJECT_SOURCE_DIR}/assets/free.ttf.LICENSE
   ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-64.png ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-128.png
   ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-192.png ${PROJECT_SOURCE_DIR}/tools/desktop/sachy-512.png)

@@ -72,7 +72,7 @@ endif()
 
 set(soubory "")
 set(obsah "")
-set(VSECHNY index.html stranka.js rozvrzeni.js manifest.webmanifest sachy.js sachy.wasm
+set(VSECHNY index.html stranka.js rozvrzeni.js pristupnost.js manifest.webmanifest sachy.js sachy.wasm
   sachy.data free.ttf free.ttf.LICENSE sachy-64.png sachy-128.png sachy-192.png sachy-512.png)
 foreach(jmeno ${VSECHNY})
   if(NOT EXISTS ${SITE}/${jmeno})

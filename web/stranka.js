@@ -118,8 +118,9 @@
       var prvni = true;
       window.Module = {
         canvas: platno,
+        // The keys pressed on the page's squares and buttons (pristupnost.js);
         // SDL would otherwise take every key of the page from the browser.
-        keyboardListeningElement: platno,
+        keyboardListeningElement: plocha,
         getPreloadedPackage: function () { return data; },
         // Emscripten hands every bitmap to the browser to decode (its image
         // plugin, which it adds after this one), all in one task that held
@@ -155,6 +156,7 @@
         // game has drawn goes to the parts the page shows.
         cekani: function () {
           window.SachyRozvrzeni.prekresli();
+          window.SachyPristupnost.cekani();
           if (prvni) {
             prvni = false;
             performance.mark("sachy-prvni-sachovnice");

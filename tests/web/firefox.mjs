@@ -15,6 +15,7 @@ export const POTREBA = {
 
 export const NEMUZE = {
   ulohy: "no per-page task times over WebDriver BiDi",
+  strom: "no accessibility tree over WebDriver BiDi: the names the page gives, not what the browser makes of them",
 };
 
 export function spust() {

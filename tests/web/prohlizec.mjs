@@ -105,11 +105,22 @@ export async function rozlozeno(stranka, { width, height, deviceScaleFactor } = 
 function pocitejcekani(stranka) {
   return stranka.evaluateOnNewDocument(() => {
     window.cekani = 0;
+    // The key events that reached the game (past the document: the page
+    // keeps Tab and the browser's shortcuts from it) and the page's commands
+    // to it, each of which wakes it; `zpracovano` is how many of them there
+    // had been when the game last waited, with all of them handled. On the
+    // document, whose listeners run before the window's, where the game's wait listens.
+    window.udalosti = 0;
+    window.zpracovano = 0;
+    const pripocti = () => { window.udalosti++; };
+    for (const druh of ["keydown", "keyup", "keypress"]) document.addEventListener(druh, pripocti);
+    window.addEventListener("sachypokyn", pripocti);
     const pocitej = (m) => {
       const jeho = m.cekani;
       m.cekani = () => {
         window.cekani++;
         window.posledni = performance.now();
+        window.zpracovano = window.udalosti;
         jeho();
       };
     };
@@ -142,6 +153,32 @@ function pocitejcekani(stranka) {
 // browser has drawn a frame after that.
 export async function dokonceno(stranka, pred) {
   await stranka.waitForFunction((n) => window.cekani > n, { timeout: 30000 }, pred);
+  await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+}
+
+// Presses the keys one by one (puppeteer's names; "Shift+Tab" holds Shift),
+// each once the game has handled what the one before it gave it.
+export async function stiskni(stranka, klavesy) {
+  for (const k of klavesy) {
+    const klavesnice = /^Numpad(\d)$/.exec(k);
+    if (klavesnice && stranka.browser().nazev === "chromium") {
+      // Puppeteer's keypad over CDP is the one with Num Lock off (arrows).
+      const cdp = await stranka.createCDPSession();
+      const d = klavesnice[1];
+      const udalost = { key: d, code: k, windowsVirtualKeyCode: 96 + Number(d), location: 3 };
+      await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: d, ...udalost });
+      await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...udalost });
+      await cdp.detach();
+    } else if (k.startsWith("Shift+")) {
+      await stranka.keyboard.down("Shift");
+      await stranka.keyboard.press(k.slice(6));
+      await stranka.keyboard.up("Shift");
+    } else {
+      // (WebDriver BiDi knows the space bar only by its character.)
+      await stranka.keyboard.press(k === "Space" ? " " : k);
+    }
+    await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  }
   await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
 }
 

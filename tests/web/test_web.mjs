@@ -12,9 +12,10 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:f
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { createRequire } from "node:module";
 import { telefony } from "./telefony.mjs";
 import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, rozlozeno,
-  spustprohlizec, spustweb, zastaraly }
+  spustprohlizec, spustweb, stiskni, zastaraly }
   from "./prohlizec.mjs";
 import { spustvse } from "./motory.mjs";
 
@@ -360,6 +361,214 @@ await kontrola("promotion: a click outside the dialog ignored, the knight taken"
   await klikni(stranka, VOLBY.n + 17, VOLBY_Y + 17);
   deska = tahni(deska, "g7h8").set("h8", "wn");
   await ocekavej(stranka, deska);
+});
+
+// ------------------------------------------------------------ keyboard and screen reader
+// Games played with keys alone from the page's first Tab, checked on the
+// canvas, in the names the page gives the squares (and, where the driver
+// shows it, in the browser's accessibility tree: chromium), in the focus and
+// in what the live region said.
+const FIGURY = { p: ["pěšec", 0], n: ["jezdec", 0], b: ["střelec", 0], r: ["věž", 1], q: ["dáma", 1], k: ["král", 0] };
+function nazevpole(deska, n) {
+  const f = deska.get(n);
+  if (!f) return `${n}, prázdné`;
+  const [jmeno, zenske] = FIGURY[f[1]];
+  return `${n}, ${(f[0] === "w" ? ["bílý", "bílá"] : ["černý", "černá"])[zenske]} ${jmeno}`;
+}
+// The squares as the screen shows them, row by row from the top: the files h to a.
+const naobrazovce = (otoceno) => Array.from({ length: 64 }, (_, i) =>
+  "hgfedcba"[i % 8] + (otoceno ? Math.floor(i / 8) + 1 : 8 - Math.floor(i / 8)));
+// "e2 Enter e4 Space": a square's name is its two keys.
+const klavesy = (zapis) => zapis.split(" ").flatMap((k) => /^[a-h][1-8]$/.test(k) ? [k[0], k[1]] : [k]);
+const tahklavesami = (tah, potvrd = "Enter") => klavesy(`${tah.slice(0, 2)} ${potvrd} ${tah.slice(2, 4)} ${potvrd}`);
+const DIALOG = ["jezdec", "střelec", "věž", "dáma"];
+const TLACITKA = ["Otočit", "Nová hra, dva hráči", "Nová hra, jeden hráč"];
+const strom = !prohlizec.nemuze.strom;
+
+// What the page shows a screen reader: the squares' names in the grid's
+// order, the focused element, the live region's lines; and in chromium the
+// same read from the accessibility tree.
+async function pristupne(stranka) {
+  const o = await stranka.evaluate(() => {
+    const a = document.activeElement;
+    return {
+      pole: [...document.querySelectorAll("#pristupnost [role=grid] [role=gridcell]")].map((p) => p.getAttribute("aria-label")),
+      role: a && a.getAttribute("role"), fokus: a && a.getAttribute("aria-label"),
+      kurzor: (document.querySelector("#pristupnost [role=gridcell][tabindex='0']") || { ariaLabel: "" })
+        .getAttribute?.("aria-label")?.slice(0, 2),
+      vdialogu: !!(a && a.closest("[role=dialog]")), vehre: document.getElementById("pristupnost").contains(a),
+      oznameni: [...document.querySelectorAll("#oznameni > *")].map((p) => p.textContent),
+    };
+  });
+  if (!strom) return o;
+  const uzly = [];
+  const projdi = (u, log) => {
+    uzly.push({ ...u, log });
+    (u.children || []).forEach((d) => projdi(d, log || u.role === "log"));
+  };
+  projdi(await stranka.accessibility.snapshot({ interestingOnly: false }), false);
+  o.strom = {
+    pole: uzly.filter((u) => u.role === "gridcell").map((u) => u.name),
+    tlacitka: uzly.filter((u) => u.role === "button").map((u) => u.name),
+    fokus: (uzly.find((u) => u.focused) || {}).name,
+    oznameni: uzly.filter((u) => u.log && u.role === "StaticText").map((u) => u.name),
+  };
+  return o;
+}
+// The position on the canvas, in the names of the squares (screen order) and
+// the focus on `fokus`; the last lines of the live region include `ohlasy`.
+async function overpristupne(stranka, deska, otoceno, fokus, ohlasy = []) {
+  const o = await pristupne(stranka);
+  // The cursor's square has the frame around it.
+  const spatne = rozdily(await platno(stranka), deska, otoceno).filter((n) => n !== o.kurzor);
+  if (spatne.length) throw new Error(`squares not as expected: ${spatne.join(" ")}`);
+  const cekane = naobrazovce(otoceno).map((n) => nazevpole(deska, n));
+  for (const [kde, v] of [["page", o], ["accessibility tree", o.strom]]) {
+    if (!v) continue;
+    const spatne = cekane.filter((n, i) => v.pole[i] !== n);
+    if (v.pole.length !== 64 || spatne.length) {
+      throw new Error(`${kde}: squares ${v.pole.length}, not named so: ${spatne.join("; ")}`);
+    }
+    if (fokus !== undefined && v.fokus !== fokus) throw new Error(`${kde}: the focus on "${v.fokus}", not "${fokus}"`);
+    const chybi = ohlasy.filter((h) => !v.oznameni.slice(-6).includes(h));
+    if (chybi.length) throw new Error(`${kde}: the live region did not say "${chybi.join('", "')}": ${JSON.stringify(v.oznameni.slice(-6))}`);
+  }
+  return o;
+}
+// "Bílý: pěšec e2–e4"
+const ohlastahu = (deska, tah) =>
+  `${deska.get(tah.slice(0, 2))[0] === "w" ? "Bílý" : "Černý"}: ${FIGURY[deska.get(tah.slice(0, 2))[1]][0]} ${tah.slice(0, 2)}–${tah.slice(2, 4)}`;
+
+// axe-core's audit of the page: every violation with where it is.
+const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+async function audit(stranka) {
+  const porusena = await stranka.evaluate(async (zdroj) => {
+    if (!window.axe) (0, eval)(zdroj);
+    const r = await window.axe.run(document);
+    return r.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+  }, AXE);
+  if (porusena.length) throw new Error(`axe-core: ${porusena.join("; ")}`);
+}
+
+await kontrola("keyboard only, two players: moves typed (Enter, Space, keypad digits, the Czech layout's ě for 2), " +
+  "a promotion in the dialog by Tab, a screen reader's focus, arrows and Space, castling, \"Otočit\" by Space", async () => {
+  await otevri(stranka, web.adresa, "reload");
+  await stiskni(stranka, ["Tab", "Tab", "Tab", "Enter"]);
+  let deska = zakladni();
+  await overpristupne(stranka, deska, true, TLACITKA[1]);
+  // The key of 2 on the Czech layout types ě; the page gives the game the digit.
+  await stiskni(stranka, ["e"]);
+  await stranka.evaluate(() => {
+    for (const druh of ["keydown", "keyup"]) {
+      document.activeElement.dispatchEvent(new KeyboardEvent(druh, { key: "ě", code: "Digit2", bubbles: true, cancelable: true }));
+    }
+  });
+  await stiskni(stranka, []);
+  await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  let o = await pristupne(stranka);
+  if (o.fokus !== nazevpole(deska, "e2")) throw new Error(`"e" and "ě" put the cursor on "${o.fokus}", not e2`);
+  const partie = [["h2h4", "Enter"], ["g7g5", "Space"], ["h4g5", "Numpad"], ["f7f6"], ["g5g6"], ["a7a6"],
+    ["g6g7"], ["a6a5"]];
+  for (const [tah, jak] of partie) {
+    await stiskni(stranka, jak === "Numpad" ? klavesy(`${tah[0]} Numpad${tah[1]} Enter ${tah[2]} Numpad${tah[3]} Enter`) :
+      tahklavesami(tah, jak));
+    // (A capture's words name the piece taken too.)
+    const ohlas = deska.has(tah.slice(2, 4)) ? [] : [ohlastahu(deska, tah)];
+    deska = tahni(deska, tah);
+    await overpristupne(stranka, deska, true, nazevpole(deska, tah.slice(2, 4)), ohlas);
+  }
+  await stiskni(stranka, tahklavesami("g7h8"));
+  o = await pristupne(stranka);
+  if (!o.vdialogu || !DIALOG.includes(o.fokus)) throw new Error(`the dialog opened with the focus on ${o.role} "${o.fokus}"`);
+  if (o.strom && DIALOG.some((n) => !o.strom.tlacitka.includes(n))) throw new Error(`the dialog's buttons: ${o.strom.tlacitka}`);
+  await audit(stranka);
+  // Tab stays in the dialog, on the next piece.
+  await stiskni(stranka, ["Tab"]);
+  const dalsi = (await pristupne(stranka)).fokus;
+  if (DIALOG.indexOf(dalsi) !== (DIALOG.indexOf(o.fokus) + 1) % 4) throw new Error(`Tab in the dialog from "${o.fokus}" to "${dalsi}"`);
+  // A screen reader moves the focus to the knight: the game's dialog follows.
+  await stranka.evaluate(() => document.querySelector("#pristupnost [role=dialog] [aria-label=jezdec]").focus());
+  await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  await stiskni(stranka, ["ArrowRight", "ArrowRight", "ArrowRight", "Space"]);
+  deska = tahni(deska, "g7h8").set("h8", "wq");
+  await overpristupne(stranka, deska, true, nazevpole(deska, "h8"));
+  for (const tah of ["b7b6", "g1f3", "b6b5", "e2e3", "b5b4", "f1e2", "a5a4"]) {
+    await stiskni(stranka, tahklavesami(tah));
+    deska = tahni(deska, tah);
+  }
+  await overpristupne(stranka, deska, true, nazevpole(deska, "a4"));
+  await stiskni(stranka, tahklavesami("e1g1"));
+  deska = tahni(tahni(deska, "e1g1"), "h1f1");
+  await overpristupne(stranka, deska, true, nazevpole(deska, "g1"));
+  await stiskni(stranka, ["Tab", "Space"]);
+  await overpristupne(stranka, deska, false, TLACITKA[0]);
+  return omezeni("strom");
+});
+
+await kontrola("a screen reader's activation (a click on the page's element, no pointer): a new game, e2e4, " +
+  "\"Otočit\"; its focus moves the game's cursor; a pointer still meets the canvases only", async () => {
+  const aktivuj = (vyber) => stranka.evaluate((v) => {
+    const p = [...document.querySelectorAll("#pristupnost [role]")].find((e) => e.getAttribute("aria-label")?.startsWith(v));
+    p.click();
+  }, vyber);
+  for (const co of [TLACITKA[1], "e2,", "e4,"]) {
+    await aktivuj(co);
+    await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  }
+  // The screen reader's focus on d7: the game's cursor follows, and Enter presses there.
+  await stranka.evaluate(() => [...document.querySelectorAll("#pristupnost [role=gridcell]")]
+    .find((e) => e.getAttribute("aria-label").startsWith("d7,")).focus());
+  await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  await stiskni(stranka, klavesy("Enter d5 Enter"));
+  await aktivuj(TLACITKA[0]);
+  await stranka.waitForFunction(() => window.zpracovano === window.udalosti, { timeout: 30000 });
+  await stranka.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  await overpristupne(stranka, tahni(tahni(zakladni(), "e2e4"), "d7d5"), false);
+  const pod = await stranka.evaluate(() => ["deska", "tlacitka"].map((id) => {
+    const b = document.getElementById(id).getBoundingClientRect();
+    return document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2).id;
+  }));
+  if (String(pod) !== "deska,tlacitka") throw new Error(`a pointer over the board and the buttons meets ${pod}`);
+});
+
+// Last: it ends with the focus outside the page, which a browser keeps over a reload.
+await kontrola("keyboard only, one player: the first Tab on the board, both buttons' names, e2e4 typed and " +
+  "the book's reply announced, \"Otočit\" by Enter, a knight moved by arrows on the turned board", async () => {
+  await otevri(stranka, web.adresa, "reload");
+  await audit(stranka);
+  await stiskni(stranka, ["Tab"]);
+  let o = await pristupne(stranka);
+  if (o.role !== "gridcell" || !/^[a-h][1-8], /.test(o.fokus)) throw new Error(`the first Tab focused ${o.role} "${o.fokus}"`);
+  for (const nazev of TLACITKA) {
+    await stiskni(stranka, ["Tab"]);
+    o = await pristupne(stranka);
+    if (o.role !== "button" || o.fokus !== nazev) throw new Error(`Tab focused ${o.role} "${o.fokus}", not "${nazev}"`);
+    if (o.strom && o.strom.fokus !== nazev) throw new Error(`the accessibility tree's focus on "${o.strom.fokus}"`);
+  }
+  await stiskni(stranka, ["Enter"]);
+  let deska = zakladni();
+  await overpristupne(stranka, deska, true, TLACITKA[2]);
+  await stiskni(stranka, tahklavesami("e2e4"));
+  const bily = ohlastahu(deska, "e2e4");
+  deska = tahni(deska, "e2e4");
+  const cerny = ohlastahu(deska, kniha.tah);
+  deska = tahni(deska, kniha.tah);
+  await overpristupne(stranka, deska, true, nazevpole(deska, "e4"), [bily, cerny]);
+  await stiskni(stranka, ["Tab", "Enter"]);
+  await overpristupne(stranka, deska, false, TLACITKA[0]);
+  // On the turned board rank 8 is at the top and the files still run h to a:
+  // g1 to f3 is two up and one right.
+  await stiskni(stranka, klavesy("g1 Enter ArrowUp ArrowUp ArrowRight Enter"));
+  o = await pristupne(stranka);
+  const odpoved = o.oznameni.at(-1).match(/^Černý: .*([a-h][1-8])–([a-h][1-8])/);
+  if (!o.oznameni.includes(ohlastahu(deska, "g1f3")) || !odpoved) throw new Error(`announced ${JSON.stringify(o.oznameni)}`);
+  deska = tahni(tahni(deska, "g1f3"), odpoved[1] + odpoved[2]);
+  await overpristupne(stranka, deska, false, nazevpole(deska, "f3"));
+  // Tab after the last button leaves the game.
+  await stiskni(stranka, ["Tab", "Tab", "Tab", "Tab"]);
+  o = await pristupne(stranka);
+  if (o.vehre && (await stranka.evaluate(() => document.hasFocus()))) throw new Error(`Tab after the last button kept the focus on "${o.fokus}"`);
+  return `${omezeni("strom")}; the computer answered ${odpoved[1]}–${odpoved[2]}`.replace(/^; /, "");
 });
 
 for (const [nazev, sirka, vyska, dotykem] of [

@@ -7,7 +7,7 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { Builder, Origin } from "selenium-webdriver";
+import { Builder, Key, Origin } from "selenium-webdriver";
 import input from "selenium-webdriver/lib/input.js";
 import { potomci, zastav } from "./procesy.mjs";
 
@@ -28,6 +28,7 @@ export const NEMUZE = {
   uzke: "the window cannot be narrower than about 450 px: the page is shown in an iframe of the size",
   mobil: "no phone emulation: setViewport's isMobile and deviceScaleFactor are not applied",
   ulohy: "no per-page task times over WebDriver",
+  strom: "no accessibility tree over WebDriver: the names the page gives, not what the browser makes of them",
 };
 
 const cekej = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -91,6 +92,12 @@ class Stranka {
       move: (x, y) => this.#akce((a) => a.move({ x: cele(x), y: cele(y), origin: Origin.VIEWPORT }), x, y),
       wheel: ({ deltaX = 0, deltaY = 0 }) => this.#akce((a) =>
         a.scroll(cele(this.#mys.x), cele(this.#mys.y), cele(deltaX), cele(deltaY), Origin.VIEWPORT)),
+    };
+    // Keys by puppeteer's names (KeyInput) or as the character they type.
+    this.keyboard = {
+      down: (k) => this.#akce((a) => a.keyDown(klic(k))),
+      up: (k) => this.#akce((a) => a.keyUp(klic(k))),
+      press: (k) => this.#akce((a) => a.keyDown(klic(k)).keyUp(klic(k))),
     };
     this.touchscreen = {
       tap: (x, y) => this.#akce((a) => {
@@ -293,6 +300,16 @@ class Stranka {
 }
 
 const cele = (v) => Math.round(v);
+
+const KLICE = { Tab: Key.TAB, Enter: Key.ENTER, Space: Key.SPACE, Shift: Key.SHIFT,
+  ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP,
+  ArrowDown: Key.ARROW_DOWN, Escape: Key.ESCAPE };
+for (let i = 0; i <= 9; i++) KLICE[`Numpad${i}`] = Key[`NUMPAD${i}`];
+function klic(k) {
+  if (KLICE[k]) return KLICE[k];
+  if ([...k].length !== 1) throw new Error(`no key ${k} in the WebKit adapter`);
+  return k;
+}
 
 // Resizes the window and returns the page's size once the window has taken
 // its new one, which it does a moment later, under load even much later: the
