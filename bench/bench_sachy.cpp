@@ -141,14 +141,29 @@ void stiskni(Aplikace& app, int radek, int sloupec) {
     zpracujudalost(app, udalost);
 }
 
-// One click that completes a move, with the shell's redraw of board and
-// buttons; the game is set back by a second move outside the timing.
-void BM_ClickCompletingAMove(benchmark::State& stav) {
+// The shell started with no book, so that White's knight may go out and
+// back again and again with no reply from the computer.
+void spustbezknihy(Aplikace& app, benchmark::State& stav) {
     obrazovka = okno();
-    Aplikace app;
     spust(app);
     app.hra->knihovna.clear();
     popisovladace(stav);
+}
+
+// The knight of (2, 2) taken home to (0, 1), outside the timing, White to move.
+void vratjezdce(Aplikace& app) {
+    app.hra->natahu = true;
+    app.hra->kliknuti(5, 2);
+    app.hra->kliknuti(6, 0);
+    app.hra->natahu = true;
+    app.oznameni.clear();
+}
+
+// One click that completes a move, with the shell's redraw of board and
+// buttons; the game is set back by a second move outside the timing.
+void BM_ClickCompletingAMove(benchmark::State& stav) {
+    Aplikace app;
+    spustbezknihy(app, stav);
     for (auto _ : stav) {
         stav.PauseTiming();
         stiskni(app, 0, 1); // the knight of (0, 1)
@@ -158,10 +173,7 @@ void BM_ClickCompletingAMove(benchmark::State& stav) {
         stiskni(app, 2, 2); // to (2, 2)
         ukaznevyrizene();
         stav.PauseTiming();
-        app.hra->natahu = true;
-        app.hra->kliknuti(5, 2);
-        app.hra->kliknuti(6, 0);
-        app.hra->natahu = true;
+        vratjezdce(app);
         stav.ResumeTiming();
     }
     app.hra.reset();
@@ -191,11 +203,8 @@ void napis(Aplikace& app, const char* jmeno, bool stisknout) {
 // target by typing outside the timing; the Enter that completes the move,
 // with the redraw of board, buttons and the keyboard's frame, timed.
 void BM_KeyCompletingAMove(benchmark::State& stav) {
-    obrazovka = okno();
     Aplikace app;
-    spust(app);
-    app.hra->knihovna.clear();
-    popisovladace(stav);
+    spustbezknihy(app, stav);
     for (auto _ : stav) {
         stav.PauseTiming();
         napis(app, "b1", true);
@@ -207,11 +216,7 @@ void BM_KeyCompletingAMove(benchmark::State& stav) {
         ukaznevyrizene();
         stav.PauseTiming();
         zpracujudalost(app, klavesa(SDLK_RETURN, SDL_KEYUP));
-        app.hra->natahu = true;
-        app.hra->kliknuti(5, 2);
-        app.hra->kliknuti(6, 0);
-        app.hra->natahu = true;
-        app.oznameni.clear();
+        vratjezdce(app);
         stav.ResumeTiming();
     }
     app.hra.reset();
@@ -229,19 +234,9 @@ double median(std::vector<double> v) {
 // medians in milliseconds and key / click.
 void BM_KeyAgainstClick(benchmark::State& stav) {
     using Hodiny = std::chrono::steady_clock;
-    obrazovka = okno();
     Aplikace app;
-    spust(app);
-    app.hra->knihovna.clear();
-    popisovladace(stav);
+    spustbezknihy(app, stav);
     std::vector<double> kliky, klavesy;
-    const auto zpet = [&app] {
-        app.hra->natahu = true;
-        app.hra->kliknuti(5, 2);
-        app.hra->kliknuti(6, 0);
-        app.hra->natahu = true;
-        app.oznameni.clear();
-    };
     const auto ms = [](Hodiny::time_point od) {
         return std::chrono::duration<double, std::milli>(Hodiny::now() - od).count();
     };
@@ -253,7 +248,7 @@ void BM_KeyAgainstClick(benchmark::State& stav) {
         stiskni(app, 2, 2);
         ukaznevyrizene();
         kliky.push_back(ms(od));
-        zpet();
+        vratjezdce(app);
 
         napis(app, "b1", true);
         napis(app, "c3", false);
@@ -264,7 +259,7 @@ void BM_KeyAgainstClick(benchmark::State& stav) {
         ukaznevyrizene();
         klavesy.push_back(ms(od));
         zpracujudalost(app, klavesa(SDLK_RETURN, SDL_KEYUP));
-        zpet();
+        vratjezdce(app);
     }
     app.hra.reset();
     stav.counters["click_ms"] = median(kliky);

@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "app/stavhry.h"
 #include "podpora.h"
+#include "spusteny_shell.h"
 #include "view/klavesy.h"
 
 #include <algorithm>
@@ -49,17 +50,12 @@ Krok T(int tlacitko) {
 constexpr int CESKY_SYM[8] = {43, 236, 185, 232, 248, 190, 253, 225};
 constexpr Uint16 CESKY_ZNAK[8] = {0x2B, 0x011B, 0x0161, 0x010D, 0x0159, 0x017E, 0x00FD, 0x00E1};
 
-class Klavesnice : public ::testing::Test {
+class Klavesnice : public SpustenyShell {
   protected:
     void SetUp() override {
-        obrazovka = obrazovkatestu();
-        ASSERT_NE(obrazovka, nullptr);
-        ASSERT_EQ(chdir(SACHY_ASSETS), 0);
-        vyprazdnifrontu();
-        spust(app);
+        SpustenyShell::SetUp();
         app.oznameni.clear();
     }
-    void TearDown() override { vyprazdnifrontu(); }
 
     void posli(const SDL_Event& e) { zpracujudalost(app, e); }
     // A key pressed and released.
@@ -204,8 +200,6 @@ class Klavesnice : public ::testing::Test {
         }
         EXPECT_EQ(app.fokus, b) << "the focus stays on the button pressed";
     }
-
-    Aplikace app;
 };
 
 struct Pripad {

@@ -2,6 +2,7 @@
 // of a piece, shows only after a key and leaves no trace after a mouse press.
 #include "app/shell.h"
 #include "podpora.h"
+#include "spusteny_shell.h"
 #include "view/klavesy.h"
 #include "view/ramecek.h"
 
@@ -104,16 +105,8 @@ TEST(Ramecek, NoPieceReachesTheFramesEdgeOfItsSquare) {
     }
 }
 
-class RamecekShellu : public ::testing::Test {
+class RamecekShellu : public SpustenyShell {
   protected:
-    void SetUp() override {
-        obrazovka = obrazovkatestu();
-        ASSERT_NE(obrazovka, nullptr);
-        ASSERT_EQ(chdir(SACHY_ASSETS), 0);
-        vyprazdnifrontu();
-        spust(app);
-    }
-    void TearDown() override { vyprazdnifrontu(); }
     void zmackni(int sym, int mod = KMOD_NONE) {
         zpracujudalost(app, klavesa(sym, 0, mod));
         zpracujudalost(app, klavesa(sym, 0, mod, SDL_KEYUP));
@@ -127,7 +120,6 @@ class RamecekShellu : public ::testing::Test {
         }
         return v;
     }
-    Aplikace app;
 };
 
 TEST_F(RamecekShellu, ShowsAfterAKeyAroundTheSquareOrTheButtonAndGoesAtAMousePress) {

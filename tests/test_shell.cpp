@@ -2,6 +2,7 @@
 // mode of play and the window-close request.
 #include "app/shell.h"
 #include "podpora.h"
+#include "spusteny_shell.h"
 
 #include <algorithm>
 #include <string>
@@ -52,17 +53,8 @@ SDL_Event udalost(Uint8 typ) {
     return e;
 }
 
-class Shell : public ::testing::Test {
+class Shell : public SpustenyShell {
   protected:
-    void SetUp() override {
-        obrazovka = obrazovkatestu();
-        ASSERT_NE(obrazovka, nullptr);
-        ASSERT_EQ(chdir(SACHY_ASSETS), 0);
-        vyprazdnifrontu();
-        spust(app);
-        ASSERT_NE(app.hra, nullptr);
-    }
-
     void stisk(int x, int y, Uint8 tlacitko = SDL_BUTTON_LEFT) {
         zpracujudalost(app, mys(x, y, tlacitko));
     }
@@ -83,8 +75,6 @@ class Shell : public ::testing::Test {
         }
         return ::testing::AssertionSuccess();
     }
-
-    Aplikace app;
 };
 
 TEST_F(Shell, BoardCornersReachMoveInputWithAnyButton) {
