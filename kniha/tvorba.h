@@ -1,6 +1,5 @@
-// Writing the opening book from an analysis engine, and measuring any book
-// the way the game plays it. Positions, moves and the book's tree all come
-// from the game's own rules and book code.
+// Checking and measuring any book the way the game plays it. Positions,
+// moves and the book's tree all come from the game's own rules and book code.
 #pragma once
 
 #include "kniha/uci.h"
@@ -9,14 +8,10 @@
 #include <string>
 #include <vector>
 
-constexpr int PULTAHU = 10; // a line ends with Black's reply to White's fifth move
-constexpr int SIRKA = 3;    // White's moves kept at each White node after the first
-
-// The book's lines as tokens: all of White's first moves; at every later
-// White node the engine's best three; at every Black node the engine's best,
-// the node's only entry. `prubeh` hears of each finished ply.
-std::vector<std::vector<std::string>> generujknihu(Motory& motory, int hloubka,
-                                                   void (*prubeh)(int pultah, Motory&) = nullptr);
+// The report's figures of the engine's best moves: White's best three
+// through White's fifth move.
+constexpr int PULTAHU = 10;
+constexpr int SIRKA = 3;
 
 // The book's text from its lines.
 std::string textknihy(const std::vector<std::vector<std::string>>& radky);

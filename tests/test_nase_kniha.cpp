@@ -70,7 +70,9 @@ TEST(NaseKniha, EveryLinePlaysThroughMoveInput) {
             }
             ASSERT_TRUE(hra->vknihovne() || tahy.peek() == EOF);
         }
-        EXPECT_GE(pultah, 10) << "line " << cislo;
+        // Each line ends with the computer's reply, within the generator's cap.
+        EXPECT_EQ(pultah % 2, 0) << "line " << cislo;
+        EXPECT_LE(pultah, 24) << "line " << cislo;
         EXPECT_TRUE(invarianty(*hra));
     }
     EXPECT_GE(cislo, 100);
