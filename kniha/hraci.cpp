@@ -21,26 +21,28 @@ Strom nactistrom(const std::string& text) {
     return std::move(vzor.knihovna);
 }
 
+enum class Konec { CELA, ROZDIL, VEN };
+
 // Does the book play the line to its end, or until the computer's reply
-// differs from the line's? A line that ends on White's move needs the
-// computer's reply too.
-bool sledovana(Strom& strom, const Linie& l) {
+// differs from the line's, or does the line leave it? A line that ends on
+// White's move needs the computer's reply too.
+Konec sledovana(Strom& strom, const Linie& l) {
     Partie p(strom, {});
     for (const std::string& t : l.tahy) {
         const int kod = p.hra().kodtahu(t);
         if (p.hra().natahu) {
             if (!p.hra().vknihovne() || p.hra().knihovna[p.hra().uzel].count(kod) == 0 ||
                 !p.zahraj(kod)) {
-                return false;
+                return Konec::VEN;
             }
         } else {
             const int odpoved = p.odpovez();
             if (odpoved != kod) {
-                return odpoved >= 0;
+                return odpoved >= 0 ? Konec::ROZDIL : Konec::VEN;
             }
         }
     }
-    return p.hra().natahu || p.odpovez() >= 0;
+    return p.hra().natahu || p.odpovez() >= 0 ? Konec::CELA : Konec::VEN;
 }
 
 struct Stav {
@@ -175,7 +177,9 @@ Hraci zmerhrace(const std::string& text, const std::vector<Linie>& linie, Motory
     Hraci h;
     h.linii = static_cast<int>(linie.size());
     for (const Linie& l : linie) {
-        h.sledovane += sledovana(strom, l) ? 1 : 0;
+        const Konec k = sledovana(strom, l);
+        h.cele += k == Konec::CELA ? 1 : 0;
+        h.rozdil += k == Konec::ROZDIL ? 1 : 0;
     }
     h.jen = chuze(strom, hrane, motory, hloubka, false, nullptr);
     h.dal = chuze(strom, hrane, motory, hloubka, true, &h.odchody);
@@ -185,8 +189,12 @@ Hraci zmerhrace(const std::string& text, const std::vector<Linie>& linie, Motory
 std::string vypishrace(const Hraci& h) {
     std::ostringstream o;
     char text[160];
-    o << "named lines followed to their end or until the computer's reply differs: " << h.sledovane
-      << " of " << h.linii << " (" << procent(double(h.sledovane) / std::max(h.linii, 1)) << ")\n";
+    const int sledovane = h.cele + h.rozdil;
+    o << "named lines followed to their end or until the computer's reply differs: " << sledovane
+      << " of " << h.linii << " (" << procent(double(sledovane) / std::max(h.linii, 1)) << ")\n";
+    o << "  to their end, of the lines the computer's replies agree with: " << h.cele << " of "
+      << h.linii - h.rozdil << " (" << procent(double(h.cele) / std::max(h.linii - h.rozdil, 1))
+      << ")\n";
     o << "White picking among the named lines' moves as often as lines play them:\n";
     for (const auto& [jak, d] :
          {std::pair<const char*, const Delka&>{"then the engine's best where they end", h.dal},

@@ -25,7 +25,8 @@ struct Delka {
 
 struct Hraci {
     int linii = 0;
-    int sledovane = 0; // lines followed to their end or until the computer's reply differs
+    int cele = 0;   // lines the book follows to their end
+    int rozdil = 0; // lines it follows until the computer's reply differs
     // White picks among the named lines' moves at each position in
     // proportion to how many lines play them; where they have none, the
     // engine's best (`dal`) or nothing: the game leaves the named lines.

@@ -1,7 +1,7 @@
 // kniha: the opening book from an analysis engine, and its quality report.
 //
 //   kniha generuj [--hloubka N] [--vystup FILE] [--kontrola CMD]
-//   kniha zprava [FILE] [--hloubka N]
+//   kniha zprava [FILE] [--hloubka N] [--jenotevreni]
 //   common: [--motor ENGINE] [--cache FILE] [--procesy N] [--limit S] [--otevreni DIR]
 //
 // `generuj` grows the book from the named opening lines (rust.h): all 20
@@ -31,13 +31,14 @@ namespace {
 const char* const POUZITI =
     "usage: kniha [--motor ENGINE] [--cache FILE] [--hloubka N] [--procesy N] [--limit S]\n"
     "             [--otevreni DIR]\n"
-    "             generuj [--vystup FILE] [--kontrola CMD] | zprava [FILE]\n"
+    "             generuj [--vystup FILE] [--kontrola CMD] | zprava [FILE] [--jenotevreni]\n"
     "  --motor    the UCI engine (default: stockfish on the PATH or in /usr/games)\n"
     "  --cache    the search cache (default .cache/kniha.tsv; '' for none)\n"
     "  --hloubka  search depth (default 18)\n"
     "  --procesy  engine processes (default: one per core)\n"
     "  --limit    seconds an engine gets for each answer (default 600)\n"
     "  --otevreni the named opening lines, *.tsv (default kniha/otevreni)\n"
+    "  --jenotevreni  only how players of the named lines fare, not the engine's figures\n"
     "  --vystup   the book to write (default assets/a.txt)\n"
     "  --kontrola a checker run as `CMD FILE` on the new book before it replaces the old;\n"
     "             exit status 0 accepts it (default: the game's own book check; '' for none)\n";
@@ -54,6 +55,7 @@ struct Volby {
     std::string kontrola;
     std::string kniha = "assets/a.txt";
     std::string otevreni = "kniha/otevreni";
+    bool jenotevreni = false;
 };
 
 [[noreturn]] void chybavolby(const std::string& text) {
@@ -88,6 +90,10 @@ Volby ctivolby(int argc, char** argv) {
             } else {
                 chybavolby("unexpected argument " + a);
             }
+            continue;
+        }
+        if (a == "--jenotevreni" && v.prikaz == "zprava") {
+            v.jenotevreni = true;
             continue;
         }
         std::string hodnota;
@@ -236,11 +242,17 @@ int zprava(const Volby& v, Motory& motory) {
     }
     const std::string text = obsah.str();
     const std::vector<Linie> pojmenovane = linie(v);
-    const Zprava z = zmer(text, motory, v.hloubka);
-    std::cout << vypis(std::filesystem::path(v.kniha).filename().string(), text.size(), z, motory,
-                       v.hloubka)
-              << "\n"
-              << vypishrace(zmerhrace(text, pojmenovane, motory, v.hloubka)) << "\n";
+    if (!v.jenotevreni) {
+        const Zprava z = zmer(text, motory, v.hloubka);
+        std::cout << vypis(std::filesystem::path(v.kniha).filename().string(), text.size(), z,
+                           motory, v.hloubka)
+                  << "\n";
+    } else {
+        std::cout << "book: " << std::filesystem::path(v.kniha).filename().string() << " ("
+                  << text.size() << " bytes)\nengine: " << motory.jmeno() << ", depth " << v.hloubka
+                  << "\n";
+    }
+    std::cout << vypishrace(zmerhrace(text, pojmenovane, motory, v.hloubka)) << "\n";
     std::fprintf(stderr, "%d searches (%.0f s), %d from the cache\n", motory.hledani, motory.cas,
                  motory.zcache);
     return 0;

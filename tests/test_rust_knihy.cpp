@@ -148,6 +148,7 @@ TEST_F(RustKnihy, ReportsHowThePlayersOfTheNamedLinesFare) {
     EXPECT_EQ(vypishrace(h),
               "named lines followed to their end or until the computer's reply differs: 4 of 5 "
               "(80 %)\n"
+              "  to their end, of the lines the computer's replies agree with: 3 of 4 (75 %)\n"
               "White picking among the named lines' moves as often as lines play them:\n"
               "  then the engine's best where they end: 5.7 plies in book, 0 % through ply 10, "
               "0 % through ply 16\n"
