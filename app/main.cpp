@@ -1,5 +1,5 @@
 #include "app/shell.h"
-#include "view/prestavka.h"
+#include "model/prestavka.h"
 
 #include <cstdlib>
 

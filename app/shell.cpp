@@ -1,6 +1,6 @@
 #include "app/shell.h"
 #include "app/displej.h"
-#include "view/prestavka.h"
+#include "model/prestavka.h"
 #include "view/text.h"
 #include "view/udalosti.h"
 #include "view/zobrazeni.h"

@@ -1,7 +1,7 @@
 // Loading the opening book: every line of "a.txt" is one opening from the
 // start; lines that begin alike share their nodes.
+#include "model/prestavka.h"
 #include "model/sachovnice.h"
-#include "view/prestavka.h"
 
 #include <fstream>
 

@@ -1,5 +1,5 @@
 #include "model/sachovnice.h"
-#include "view/prestavka.h"
+#include "model/prestavka.h"
 
 #include <utility>
 

@@ -1,5 +1,4 @@
 #include "view/udalosti.h"
-#include "view/prestavka.h"
 #include "view/zobrazeni.h"
 
 #include <SDL_syswm.h>
@@ -40,5 +39,3 @@ bool cekejnaudalost(SDL_Event& udalost) {
         }
     }
 }
-
-void prestavkapristartu() {}

@@ -1,6 +1,6 @@
 // The web version's counterpart of udalosti.cpp: the game runs in a browser
 // page on Emscripten's SDL 1.2, which draws on the page's canvas.
-#include "view/prestavka.h"
+#include "model/prestavka.h"
 #include "view/udalosti.h"
 #include "view/zobrazeni.h"
 
@@ -34,23 +34,6 @@ EM_ASYNC_JS(void, spidovstupu, (), {
     });
 });
 
-// Hands the page back to the browser and takes it again as soon as the
-// browser has done what was waiting: a message to itself, which unlike a
-// timer is never held back by a few milliseconds.
-EM_ASYNC_JS(void, prenechprohlizec, (), {
-    await new Promise(function(dal) {
-        var kanal = new MessageChannel();
-        kanal.port1.onmessage = function() {
-            kanal.port1.close();
-            dal();
-        };
-        kanal.port2.postMessage(0);
-    });
-});
-
-// Whether the game has waited for the player yet.
-bool cekala = false;
-
 // Whether TTF_Init has set up the canvas SDL_ttf draws its text with.
 EM_JS(int, ttfbezi, (), { return SDL.ttfContext ? 1 : 0; });
 } // namespace
@@ -60,14 +43,8 @@ extern "C" int TTF_WasInit() {
     return ttfbezi();
 }
 
-void prestavkapristartu() {
-    if (!cekala) {
-        prenechprohlizec();
-    }
-}
-
 bool cekejnaudalost(SDL_Event& udalost) {
-    cekala = true;
+    startskoncil();
     for (;;) {
         // Whatever waits must be on the screen before the game sleeps.
         ukaznevyrizene();
