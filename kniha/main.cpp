@@ -1,7 +1,7 @@
 // kniha: the opening book from an analysis engine, and its quality report.
 //
 //   kniha generuj [--hloubka N] [--vystup FILE] [--kontrola CMD]
-//   kniha zprava [FILE] [--hloubka N] [--jenotevreni]
+//   kniha zprava [FILE] [--hloubka N] [--bezbilych | --jenotevreni]
 //   common: [--motor ENGINE] [--cache FILE] [--procesy N] [--limit S] [--otevreni DIR]
 //
 // `generuj` grows the book from the named opening lines (rust.h): all 20
@@ -31,13 +31,15 @@ namespace {
 const char* const POUZITI =
     "usage: kniha [--motor ENGINE] [--cache FILE] [--hloubka N] [--procesy N] [--limit S]\n"
     "             [--otevreni DIR]\n"
-    "             generuj [--vystup FILE] [--kontrola CMD] | zprava [FILE] [--jenotevreni]\n"
+    "             generuj [--vystup FILE] [--kontrola CMD] | zprava [FILE] [--bezbilych]\n"
+    "             [--jenotevreni]\n"
     "  --motor    the UCI engine (default: stockfish on the PATH or in /usr/games)\n"
     "  --cache    the search cache (default .cache/kniha.tsv; '' for none)\n"
     "  --hloubka  search depth (default 18)\n"
     "  --procesy  engine processes (default: one per core)\n"
     "  --limit    seconds an engine gets for each answer (default 600)\n"
     "  --otevreni the named opening lines, *.tsv (default kniha/otevreni)\n"
+    "  --bezbilych    the report without the figures of White's best three moves\n"
     "  --jenotevreni  only how players of the named lines fare, not the engine's figures\n"
     "  --vystup   the book to write (default assets/a.txt)\n"
     "  --kontrola a checker run as `CMD FILE` on the new book before it replaces the old;\n"
@@ -56,6 +58,7 @@ struct Volby {
     std::string kniha = "assets/a.txt";
     std::string otevreni = "kniha/otevreni";
     bool jenotevreni = false;
+    bool bezbilych = false;
 };
 
 [[noreturn]] void chybavolby(const std::string& text) {
@@ -94,6 +97,10 @@ Volby ctivolby(int argc, char** argv) {
         }
         if (a == "--jenotevreni" && v.prikaz == "zprava") {
             v.jenotevreni = true;
+            continue;
+        }
+        if (a == "--bezbilych" && v.prikaz == "zprava") {
+            v.bezbilych = true;
             continue;
         }
         std::string hodnota;
@@ -243,7 +250,7 @@ int zprava(const Volby& v, Motory& motory) {
     const std::string text = obsah.str();
     const std::vector<Linie> pojmenovane = linie(v);
     if (!v.jenotevreni) {
-        const Zprava z = zmer(text, motory, v.hloubka);
+        const Zprava z = zmer(text, motory, v.hloubka, !v.bezbilych);
         std::cout << vypis(std::filesystem::path(v.kniha).filename().string(), text.size(), z,
                            motory, v.hloubka)
                   << "\n";

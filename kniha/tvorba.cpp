@@ -213,7 +213,7 @@ std::vector<std::string> vadyknihy(const std::string& text) {
     return vady;
 }
 
-Zprava zmer(const std::string& text, Motory& motory, int hloubka) {
+Zprava zmer(const std::string& text, Motory& motory, int hloubka, bool bile3) {
     Strom strom = nactistrom(text);
     const auto radky = ctiradky(text);
     Zprava z;
@@ -233,7 +233,7 @@ Zprava zmer(const std::string& text, Motory& motory, int hloubka) {
     // best at every book move; then the book moves that are not the best.
     std::vector<std::pair<std::size_t, Dotaz>> bilehledane;
     std::vector<Dotaz> dotazy;
-    for (std::size_t i = 0; i < bile.size(); ++i) {
+    for (std::size_t i = 0; i < bile.size() && bile3; ++i) {
         const auto [tahy, d] = bilehledani(strom, bile[i].kody, hloubka);
         if (bile[i].pultah < PULTAHU && !tahy.empty()) {
             bilehledane.emplace_back(i, d);
@@ -263,7 +263,8 @@ Zprava zmer(const std::string& text, Motory& motory, int hloubka) {
         mame += kryte;
         celkem += static_cast<int>(nejlepsi.size());
     }
-    z.ocekavane = ocekavane(strom, motory, {}, 0, hloubka);
+    z.bile3 = bile3;
+    z.ocekavane = bile3 ? ocekavane(strom, motory, {}, 0, hloubka) : 0;
 
     // The loss of each book move the computer can play: the best move's
     // score minus the book move's, both searched at the same depth.
@@ -294,20 +295,26 @@ std::string vypis(const std::string& nazev, std::size_t bajtu, const Zprava& z, 
         }
         o << " (" << seznam << ")";
     }
-    o << "\n";
+    if (z.bile3) {
+        o << "\n";
+    }
     int mame = 0, celkem = 0;
     for (const auto& [pultah, mc] : z.pokryti) {
         mame += mc.first;
         celkem += mc.second;
     }
-    o << "best three White moves covered: " << mame << " of " << celkem << " ("
-      << format("%.0f", 100.0 * mame / std::max(celkem, 1)) << " %)\n";
+    if (z.bile3) {
+        o << "best three White moves covered: " << mame << " of " << celkem << " ("
+          << format("%.0f", 100.0 * mame / std::max(celkem, 1)) << " %)\n";
+    }
     for (const auto& [pultah, mc] : z.pokryti) {
         o << "  White's move " << pultah / 2 + 1 << " (after ply " << pultah << "): " << mc.first
           << " of " << mc.second << " (" << format("%.0f", 100.0 * mc.first / mc.second) << " %)\n";
     }
-    o << "expected plies in book, White picking among the best three: "
-      << format("%.1f", z.ocekavane);
+    if (z.bile3) {
+        o << "expected plies in book, White picking among the best three: "
+          << format("%.1f", z.ocekavane);
+    }
     if (!z.ztraty.empty()) {
         const Ztrata* nejhorsi = &z.ztraty[0];
         int horsi = 0;

@@ -35,10 +35,13 @@ struct Zprava {
     std::vector<std::string> bezodpovedi;       // White's first moves (UCI)
     std::map<int, std::pair<int, int>> pokryti; // by ply: best three covered, of
     double ocekavane = 0;
+    bool bile3 = true; // whether the two figures above were measured
     std::vector<Ztrata> ztraty;
 };
 
-Zprava zmer(const std::string& text, Motory& motory, int hloubka);
+// `bile3`: also the figures of White's best three moves, the report's most
+// searches.
+Zprava zmer(const std::string& text, Motory& motory, int hloubka, bool bile3 = true);
 
 // The report's text, as the book's name, its size in bytes and the figures.
 std::string vypis(const std::string& nazev, std::size_t bajtu, const Zprava& z, Motory& motory,
