@@ -1,6 +1,6 @@
 // kniha: the opening book from an analysis engine, and its quality report.
 //
-//   kniha generuj [--hloubka N] [--vystup FILE] [--kontrola CMD]
+//   kniha generuj [--hloubka N] [--vystup FILE] [--kontrola CMD] [--nejvyse N] [--prah P]
 //   kniha zprava [FILE] [--hloubka N] [--bezbilych | --jenotevreni]
 //   common: [--motor ENGINE] [--cache FILE] [--procesy N] [--limit S] [--otevreni DIR]
 //
@@ -31,8 +31,8 @@ namespace {
 const char* const POUZITI =
     "usage: kniha [--motor ENGINE] [--cache FILE] [--hloubka N] [--procesy N] [--limit S]\n"
     "             [--otevreni DIR]\n"
-    "             generuj [--vystup FILE] [--kontrola CMD] | zprava [FILE] [--bezbilych]\n"
-    "             [--jenotevreni]\n"
+    "             generuj [--vystup FILE] [--kontrola CMD] [--nejvyse N] [--prah P]\n"
+    "             | zprava [FILE] [--bezbilych | --jenotevreni]\n"
     "  --motor    the UCI engine (default: stockfish on the PATH or in /usr/games)\n"
     "  --cache    the search cache (default .cache/kniha.tsv; '' for none)\n"
     "  --hloubka  search depth (default 18)\n"
@@ -42,6 +42,8 @@ const char* const POUZITI =
     "  --bezbilych    the report without the figures of White's best three moves\n"
     "  --jenotevreni  only how players of the named lines fare, not the engine's figures\n"
     "  --vystup   the book to write (default assets/a.txt)\n"
+    "  --nejvyse  plies of a line at most (default 24)\n"
+    "  --prah     share of games from which a line goes on past the named lines (default 0.002)\n"
     "  --kontrola a checker run as `CMD FILE` on the new book before it replaces the old;\n"
     "             exit status 0 accepts it (default: the game's own book check; '' for none)\n";
 
@@ -59,6 +61,7 @@ struct Volby {
     std::string otevreni = "kniha/otevreni";
     bool jenotevreni = false;
     bool bezbilych = false;
+    Rust rust;
 };
 
 [[noreturn]] void chybavolby(const std::string& text) {
@@ -130,6 +133,14 @@ Volby ctivolby(int argc, char** argv) {
             v.otevreni = hodnota;
         } else if (a == "--vystup" && v.prikaz == "generuj") {
             v.vystup = hodnota;
+        } else if (a == "--nejvyse" && v.prikaz == "generuj") {
+            v.rust.nejvyse = cele(hodnota, a);
+        } else if (a == "--prah" && v.prikaz == "generuj") {
+            char* konec = nullptr;
+            v.rust.prah = std::strtod(hodnota.c_str(), &konec);
+            if (hodnota.empty() || *konec != '\0' || !(v.rust.prah >= 0 && v.rust.prah <= 1)) {
+                chybavolby("--prah must be a share from 0 to 1");
+            }
         } else if (a == "--kontrola" && v.prikaz == "generuj") {
             v.kontrola = hodnota;
             v.mavlastnikontrolu = true;
@@ -194,7 +205,7 @@ int generuj(const Volby& v, Motory& motory) {
     const std::vector<Linie> pojmenovane = linie(v);
     std::cerr << motory.jmeno() << ", depth " << v.hloubka << ", " << v.procesy << " processes, "
               << pojmenovane.size() << " named lines\n";
-    Rust rust;
+    Rust rust = v.rust;
     rust.hloubka = v.hloubka;
     const auto radky = generujknihu(motory, pojmenovane, rust, prubeh);
     const std::string text = textknihy(radky);
