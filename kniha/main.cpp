@@ -42,7 +42,7 @@ const char* const POUZITI =
     "  --bezbilych    the report without the figures of White's best three moves\n"
     "  --jenotevreni  only how players of the named lines fare, not the engine's figures\n"
     "  --vystup   the book to write (default assets/a.txt)\n"
-    "  --nejvyse  plies of a line at most (default 24)\n"
+    "  --nejvyse  plies of a line at most (default 18)\n"
     "  --prah     share of games from which a line goes on past the named lines (default 0.002)\n"
     "  --kontrola a checker run as `CMD FILE` on the new book before it replaces the old;\n"
     "             exit status 0 accepts it (default: the game's own book check; '' for none)\n";

@@ -12,7 +12,7 @@
 
 struct Rust {
     int hloubka = 18;
-    int nejvyse = 24;    // plies of a line at most; a line ends with Black's reply
+    int nejvyse = 18;    // plies of a line at most; a line ends with Black's reply
     int mez = 30;        // cp a named reply may lose against the engine's best
     double prah = 0.002; // the share of games below which a line is not carried on
 };

@@ -70,7 +70,7 @@ TEST(NaseKniha, EveryLinePlaysThroughMoveInput) {
             }
             ASSERT_TRUE(hra->vknihovne() || tahy.peek() == EOF);
         }
-        // Each line ends with the computer's reply, within the generator's cap.
+        // Each line ends with the computer's reply, and none is long.
         EXPECT_EQ(pultah % 2, 0) << "line " << cislo;
         EXPECT_LE(pultah, 24) << "line " << cislo;
         EXPECT_TRUE(invarianty(*hra));
