@@ -1,15 +1,17 @@
 // kniha: the opening book from an analysis engine, and its quality report.
 //
-//   kniha generuj [--hloubka N] [--vystup FILE] [--kontrola CMD]
-//   kniha zprava [FILE] [--hloubka N]
-//   common: [--motor ENGINE] [--cache FILE] [--procesy N] [--limit S]
+//   kniha generuj [--hloubka N] [--vystup FILE] [--kontrola CMD] [--nejvyse N] [--prah P]
+//   kniha zprava [FILE] [--hloubka N] [--bezbilych | --jenotevreni]
+//   common: [--motor ENGINE] [--cache FILE] [--procesy N] [--limit S] [--otevreni DIR]
 //
-// `generuj` writes the book: all 20 first moves of White; at every later
-// White node through White's fifth move the engine's best three; at every
-// Black node the engine's best, the node's only entry. `zprava` measures any
-// book the way the game plays it. Run from the source tree's root: the
-// defaults are assets/a.txt and .cache/kniha.tsv there.
+// `generuj` grows the book from the named opening lines (rust.h): all 20
+// first moves of White, every White move the lines play wherever the book
+// goes, one reply at every Black node. `zprava` measures any book the way
+// the game plays it, and how players of the named lines fare against it. Run from the source tree's
+// root: the defaults are assets/a.txt and .cache/kniha.tsv there.
 #include "book/kontrola.h"
+#include "kniha/hraci.h"
+#include "kniha/rust.h"
 #include "kniha/tvorba.h"
 
 #include <chrono>
@@ -28,13 +30,20 @@ namespace {
 
 const char* const POUZITI =
     "usage: kniha [--motor ENGINE] [--cache FILE] [--hloubka N] [--procesy N] [--limit S]\n"
-    "             generuj [--vystup FILE] [--kontrola CMD] | zprava [FILE]\n"
+    "             [--otevreni DIR]\n"
+    "             generuj [--vystup FILE] [--kontrola CMD] [--nejvyse N] [--prah P]\n"
+    "             | zprava [FILE] [--bezbilych | --jenotevreni]\n"
     "  --motor    the UCI engine (default: stockfish on the PATH or in /usr/games)\n"
     "  --cache    the search cache (default .cache/kniha.tsv; '' for none)\n"
     "  --hloubka  search depth (default 18)\n"
     "  --procesy  engine processes (default: one per core)\n"
     "  --limit    seconds an engine gets for each answer (default 600)\n"
+    "  --otevreni the named opening lines, *.tsv (default kniha/otevreni)\n"
+    "  --bezbilych    the report without the figures of White's best three moves\n"
+    "  --jenotevreni  only how players of the named lines fare, not the engine's figures\n"
     "  --vystup   the book to write (default assets/a.txt)\n"
+    "  --nejvyse  plies of a line at most (default 18)\n"
+    "  --prah     share of games from which a line goes on past the named lines (default 0.002)\n"
     "  --kontrola a checker run as `CMD FILE` on the new book before it replaces the old;\n"
     "             exit status 0 accepts it (default: the game's own book check; '' for none)\n";
 
@@ -49,6 +58,10 @@ struct Volby {
     bool mavlastnikontrolu = false;
     std::string kontrola;
     std::string kniha = "assets/a.txt";
+    std::string otevreni = "kniha/otevreni";
+    bool jenotevreni = false;
+    bool bezbilych = false;
+    Rust rust;
 };
 
 [[noreturn]] void chybavolby(const std::string& text) {
@@ -85,6 +98,14 @@ Volby ctivolby(int argc, char** argv) {
             }
             continue;
         }
+        if (a == "--jenotevreni" && v.prikaz == "zprava") {
+            v.jenotevreni = true;
+            continue;
+        }
+        if (a == "--bezbilych" && v.prikaz == "zprava") {
+            v.bezbilych = true;
+            continue;
+        }
         std::string hodnota;
         const auto rovna = a.find('=');
         if (rovna != std::string::npos) {
@@ -108,8 +129,18 @@ Volby ctivolby(int argc, char** argv) {
             if (!(v.limit > 0)) {
                 chybavolby("--limit must be a positive number of seconds");
             }
+        } else if (a == "--otevreni") {
+            v.otevreni = hodnota;
         } else if (a == "--vystup" && v.prikaz == "generuj") {
             v.vystup = hodnota;
+        } else if (a == "--nejvyse" && v.prikaz == "generuj") {
+            v.rust.nejvyse = cele(hodnota, a);
+        } else if (a == "--prah" && v.prikaz == "generuj") {
+            char* konec = nullptr;
+            v.rust.prah = std::strtod(hodnota.c_str(), &konec);
+            if (hodnota.empty() || *konec != '\0' || !(v.rust.prah >= 0 && v.rust.prah <= 1)) {
+                chybavolby("--prah must be a share from 0 to 1");
+            }
         } else if (a == "--kontrola" && v.prikaz == "generuj") {
             v.kontrola = hodnota;
             v.mavlastnikontrolu = true;
@@ -160,9 +191,23 @@ bool prijato(const Volby& v, const std::string& soubor, const std::string& text)
     return pid > 0 && waitpid(pid, &stav, 0) == pid && WIFEXITED(stav) && WEXITSTATUS(stav) == 0;
 }
 
+// The named lines, their warnings on standard error.
+std::vector<Linie> linie(const Volby& v) {
+    std::vector<std::string> varovani;
+    std::vector<Linie> l = ctiotevreni(v.otevreni, varovani);
+    for (const std::string& text : varovani) {
+        std::cerr << "kniha: warning: " << text << "\n";
+    }
+    return l;
+}
+
 int generuj(const Volby& v, Motory& motory) {
-    std::cerr << motory.jmeno() << ", depth " << v.hloubka << ", " << v.procesy << " processes\n";
-    const auto radky = generujknihu(motory, v.hloubka, prubeh);
+    const std::vector<Linie> pojmenovane = linie(v);
+    std::cerr << motory.jmeno() << ", depth " << v.hloubka << ", " << v.procesy << " processes, "
+              << pojmenovane.size() << " named lines\n";
+    Rust rust = v.rust;
+    rust.hloubka = v.hloubka;
+    const auto radky = generujknihu(motory, pojmenovane, rust, prubeh);
     const std::string text = textknihy(radky);
     const auto vady = vadyknihy(text);
     if (!vady.empty()) {
@@ -214,10 +259,18 @@ int zprava(const Volby& v, Motory& motory) {
         return 1;
     }
     const std::string text = obsah.str();
-    const Zprava z = zmer(text, motory, v.hloubka);
-    std::cout << vypis(std::filesystem::path(v.kniha).filename().string(), text.size(), z, motory,
-                       v.hloubka)
-              << "\n";
+    const std::vector<Linie> pojmenovane = linie(v);
+    if (!v.jenotevreni) {
+        const Zprava z = zmer(text, motory, v.hloubka, !v.bezbilych);
+        std::cout << vypis(std::filesystem::path(v.kniha).filename().string(), text.size(), z,
+                           motory, v.hloubka)
+                  << "\n";
+    } else {
+        std::cout << "book: " << std::filesystem::path(v.kniha).filename().string() << " ("
+                  << text.size() << " bytes)\nengine: " << motory.jmeno() << ", depth " << v.hloubka
+                  << "\n";
+    }
+    std::cout << vypishrace(zmerhrace(text, pojmenovane, motory, v.hloubka)) << "\n";
     std::fprintf(stderr, "%d searches (%.0f s), %d from the cache\n", motory.hledani, motory.cas,
                  motory.zcache);
     return 0;
@@ -236,7 +289,7 @@ int main(int argc, char** argv) {
     try {
         Motory motory(motor, v.cache, v.procesy, v.limit);
         return v.prikaz == "generuj" ? generuj(v, motory) : zprava(v, motory);
-    } catch (const ChybaMotoru& e) {
+    } catch (const std::runtime_error& e) {
         std::cerr << "kniha: " << e.what() << "\n";
         return 1;
     }

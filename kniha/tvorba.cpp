@@ -1,106 +1,17 @@
-// The book's generator and its report. A position is the list of book codes
-// played from the start; it is set up again on a new game whenever it is
-// needed, so every move, every check test and every step of the book cursor
-// is the game's own.
+// The book's check and its report of the engine's figures, on positions
+// set up from the book codes played (partie.h).
 #include "kniha/tvorba.h"
 
-#include "kniha/fen.h"
 #include "kniha/legalni.h"
+#include "kniha/partie.h"
+#include "kniha/rust.h"
 #include "model/sachovnice.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
 namespace {
-
-using Strom = std::vector<std::map<int, int>>;
-using Kody = std::vector<int>;
-
-// A game on the book's tree, which it holds while it lives.
-class Partie {
-  public:
-    Partie(Strom& strom, const Kody& kody) : strom_(strom), hra_(nullptr, std::move(strom)) {
-        for (const int kod : kody) {
-            if (!zahraj(kod)) {
-                throw ChybaMotoru("internal: a stored move no longer plays");
-            }
-        }
-    }
-    ~Partie() { strom_ = std::move(hra_.knihovna); }
-    Partie(const Partie&) = delete;
-    Partie& operator=(const Partie&) = delete;
-
-    Sachovnice& hra() { return hra_; }
-    std::string fen() const { return ::fen(hra_, pultahy_, cislo_); }
-    int kod(const LegalniTah& t) { return hra_.kodtahu(t.zapis); }
-
-    // The move of a code for the side to move, the book cursor following it.
-    bool zahraj(int kod) {
-        const Otisk pred = otisk();
-        if (!hra_.zahrajknihovni(kod)) {
-            return false;
-        }
-        hra_.posunuzel(kod);
-        pocitej(pred);
-        return true;
-    }
-    // The computer's book step: the code it played, or -1.
-    int odpovez() {
-        const Otisk pred = otisk();
-        const int kod = hra_.volbaknihovny();
-        if (kod >= 0) {
-            pocitej(pred);
-        }
-        return kod;
-    }
-
-  private:
-    // Enough of a position to tell a capture or a pawn's move after it.
-    struct Otisk {
-        int figur = 0;
-        std::uint64_t pesci = 0;
-    };
-    Otisk otisk() const {
-        Otisk o;
-        for (int r = 0; r < 8; ++r) {
-            for (int c = 0; c < 8; ++c) {
-                const Figura* f = hra_.pole[r][c];
-                o.figur += f->jefigura ? 1 : 0;
-                o.pesci |= std::uint64_t{druh(f->typ) == BILY_PESEC} << (r * 8 + c);
-            }
-        }
-        return o;
-    }
-    // The move counters of a FEN: plies since a capture or a pawn's move,
-    // and the number of the move, which Black's move ends.
-    void pocitej(const Otisk& pred) {
-        const Otisk po = otisk();
-        pultahy_ = po.figur != pred.figur || po.pesci != pred.pesci ? 0 : pultahy_ + 1;
-        cislo_ += hra_.natahu ? 1 : 0;
-    }
-
-    Strom& strom_;
-    Sachovnice hra_;
-    int pultahy_ = 0;
-    int cislo_ = 1;
-};
-
-// A search of the best moves under the game's rules: no en passant (the FEN
-// has no square for it) and no under-promotion (searchmoves, when a pawn can
-// promote).
-Dotaz dotaz(const std::string& fen, const std::vector<LegalniTah>& tahy, int hloubka, int multipv) {
-    Dotaz d{fen, hloubka, multipv, {}};
-    const bool omezit = std::any_of(tahy.begin(), tahy.end(),
-                                    [](const LegalniTah& t) { return t.uci.size() == 5; });
-    for (const LegalniTah& t : tahy) {
-        if (omezit) {
-            d.tahy.push_back(t.uci);
-        }
-    }
-    return d;
-}
 
 const LegalniTah& legalni(const std::vector<LegalniTah>& tahy, const std::string& uci,
                           const std::string& fen) {
@@ -111,25 +22,6 @@ const LegalniTah& legalni(const std::vector<LegalniTah>& tahy, const std::string
     }
     throw ChybaMotoru("the engine's move " + uci + " is no legal move in " + fen);
 }
-
-// The legal move the computer makes for a book code it has chosen.
-std::string ucikodu(const std::vector<LegalniTah>& tahy, int kod) {
-    Pozice odkud, kam;
-    const bool pole = Sachovnice::polakodu(kod, odkud, kam);
-    for (const LegalniTah& t : tahy) {
-        const bool rosada = t.zapis[0] == 'O';
-        if ((kod == 8 && t.zapis == "O-O") || (kod == 9 && t.zapis == "O-O-O") ||
-            (kod > 9 && pole && !rosada && t.odkud == odkud && t.kam == kam)) {
-            return t.uci;
-        }
-    }
-    return "?";
-}
-
-struct Radky {
-    std::vector<std::vector<std::string>> radky;
-    std::size_t bajtu = 0;
-};
 
 // The lines as the game reads them: up to the first without a token.
 std::vector<std::vector<std::string>> ctiradky(const std::string& text) {
@@ -289,87 +181,6 @@ std::string format(const char* vzor, double hodnota) {
 
 } // namespace
 
-std::vector<std::vector<std::string>> generujknihu(Motory& motory, int hloubka,
-                                                   void (*prubeh)(int, Motory&)) {
-    struct Vetev {
-        Kody kody;
-        std::vector<std::string> zapis;
-        std::vector<std::size_t> deti;
-    };
-    struct Prace {
-        std::size_t vetev;
-        std::vector<LegalniTah> tahy;
-        Kody kody; // of `tahy`
-        bool hledat;
-        Dotaz d;
-    };
-    Strom zadny;
-    std::vector<Vetev> vetve(1);
-    std::vector<std::size_t> vrstva{0};
-    // Ply by ply, so that each ply's searches can run side by side; the
-    // order of the lines is that of the tree.
-    for (int pultah = 0; !vrstva.empty(); ++pultah) {
-        std::vector<Prace> prace;
-        std::vector<Dotaz> dotazy;
-        for (const std::size_t v : vrstva) {
-            Partie p(zadny, vetve[v].kody);
-            Prace w{v, legalnitahy(p.hra()), {}, pultah > 0, {}};
-            if (pultah >= PULTAHU || w.tahy.empty()) {
-                continue; // the line ends here
-            }
-            for (const LegalniTah& t : w.tahy) {
-                w.kody.push_back(p.kod(t));
-            }
-            if (w.hledat) {
-                w.d = dotaz(p.fen(), w.tahy, hloubka, pultah % 2 == 0 ? SIRKA : 1);
-                dotazy.push_back(w.d);
-            }
-            prace.push_back(std::move(w));
-        }
-        motory.priprav(dotazy);
-        std::vector<std::size_t> dalsi;
-        for (const Prace& w : prace) {
-            std::vector<std::size_t> vybrane;
-            if (!w.hledat) {
-                for (std::size_t i = 0; i < w.tahy.size(); ++i) {
-                    vybrane.push_back(i);
-                }
-            } else {
-                for (const Varianta& v : motory.hledej(w.d)) {
-                    const LegalniTah& t = legalni(w.tahy, v.tah, w.d.fen);
-                    vybrane.push_back(static_cast<std::size_t>(&t - w.tahy.data()));
-                    if (pultah % 2 == 1) {
-                        break; // Black's best only
-                    }
-                }
-            }
-            for (const std::size_t i : vybrane) {
-                Vetev n{vetve[w.vetev].kody, vetve[w.vetev].zapis, {}};
-                n.kody.push_back(w.kody[i]);
-                n.zapis.push_back(w.tahy[i].zapis);
-                vetve.push_back(std::move(n));
-                vetve[w.vetev].deti.push_back(vetve.size() - 1);
-                dalsi.push_back(vetve.size() - 1);
-            }
-        }
-        vrstva = std::move(dalsi);
-        if (prubeh) {
-            prubeh(pultah, motory);
-        }
-    }
-    std::vector<std::vector<std::string>> radky;
-    std::vector<std::size_t> zasobnik{0};
-    while (!zasobnik.empty()) {
-        const std::size_t v = zasobnik.back();
-        zasobnik.pop_back();
-        if (vetve[v].deti.empty()) {
-            radky.push_back(vetve[v].zapis);
-        }
-        zasobnik.insert(zasobnik.end(), vetve[v].deti.rbegin(), vetve[v].deti.rend());
-    }
-    return radky;
-}
-
 std::string textknihy(const std::vector<std::vector<std::string>>& radky) {
     std::string text;
     for (const auto& radek : radky) {
@@ -402,7 +213,7 @@ std::vector<std::string> vadyknihy(const std::string& text) {
     return vady;
 }
 
-Zprava zmer(const std::string& text, Motory& motory, int hloubka) {
+Zprava zmer(const std::string& text, Motory& motory, int hloubka, bool bile3) {
     Strom strom = nactistrom(text);
     const auto radky = ctiradky(text);
     Zprava z;
@@ -422,7 +233,7 @@ Zprava zmer(const std::string& text, Motory& motory, int hloubka) {
     // best at every book move; then the book moves that are not the best.
     std::vector<std::pair<std::size_t, Dotaz>> bilehledane;
     std::vector<Dotaz> dotazy;
-    for (std::size_t i = 0; i < bile.size(); ++i) {
+    for (std::size_t i = 0; i < bile.size() && bile3; ++i) {
         const auto [tahy, d] = bilehledani(strom, bile[i].kody, hloubka);
         if (bile[i].pultah < PULTAHU && !tahy.empty()) {
             bilehledane.emplace_back(i, d);
@@ -452,7 +263,8 @@ Zprava zmer(const std::string& text, Motory& motory, int hloubka) {
         mame += kryte;
         celkem += static_cast<int>(nejlepsi.size());
     }
-    z.ocekavane = ocekavane(strom, motory, {}, 0, hloubka);
+    z.bile3 = bile3;
+    z.ocekavane = bile3 ? ocekavane(strom, motory, {}, 0, hloubka) : 0;
 
     // The loss of each book move the computer can play: the best move's
     // score minus the book move's, both searched at the same depth.
@@ -483,20 +295,26 @@ std::string vypis(const std::string& nazev, std::size_t bajtu, const Zprava& z, 
         }
         o << " (" << seznam << ")";
     }
-    o << "\n";
+    if (z.bile3) {
+        o << "\n";
+    }
     int mame = 0, celkem = 0;
     for (const auto& [pultah, mc] : z.pokryti) {
         mame += mc.first;
         celkem += mc.second;
     }
-    o << "best three White moves covered: " << mame << " of " << celkem << " ("
-      << format("%.0f", 100.0 * mame / std::max(celkem, 1)) << " %)\n";
+    if (z.bile3) {
+        o << "best three White moves covered: " << mame << " of " << celkem << " ("
+          << format("%.0f", 100.0 * mame / std::max(celkem, 1)) << " %)\n";
+    }
     for (const auto& [pultah, mc] : z.pokryti) {
         o << "  White's move " << pultah / 2 + 1 << " (after ply " << pultah << "): " << mc.first
           << " of " << mc.second << " (" << format("%.0f", 100.0 * mc.first / mc.second) << " %)\n";
     }
-    o << "expected plies in book, White picking among the best three: "
-      << format("%.1f", z.ocekavane);
+    if (z.bile3) {
+        o << "expected plies in book, White picking among the best three: "
+          << format("%.1f", z.ocekavane);
+    }
     if (!z.ztraty.empty()) {
         const Ztrata* nejhorsi = &z.ztraty[0];
         int horsi = 0;

@@ -1,6 +1,5 @@
-// Writing the opening book from an analysis engine, and measuring any book
-// the way the game plays it. Positions, moves and the book's tree all come
-// from the game's own rules and book code.
+// Checking and measuring any book the way the game plays it. Positions,
+// moves and the book's tree all come from the game's own rules and book code.
 #pragma once
 
 #include "kniha/uci.h"
@@ -9,14 +8,10 @@
 #include <string>
 #include <vector>
 
-constexpr int PULTAHU = 10; // a line ends with Black's reply to White's fifth move
-constexpr int SIRKA = 3;    // White's moves kept at each White node after the first
-
-// The book's lines as tokens: all of White's first moves; at every later
-// White node the engine's best three; at every Black node the engine's best,
-// the node's only entry. `prubeh` hears of each finished ply.
-std::vector<std::vector<std::string>> generujknihu(Motory& motory, int hloubka,
-                                                   void (*prubeh)(int pultah, Motory&) = nullptr);
+// The report's figures of the engine's best moves: White's best three
+// through White's fifth move.
+constexpr int PULTAHU = 10;
+constexpr int SIRKA = 3;
 
 // The book's text from its lines.
 std::string textknihy(const std::vector<std::vector<std::string>>& radky);
@@ -40,10 +35,13 @@ struct Zprava {
     std::vector<std::string> bezodpovedi;       // White's first moves (UCI)
     std::map<int, std::pair<int, int>> pokryti; // by ply: best three covered, of
     double ocekavane = 0;
+    bool bile3 = true; // whether the two figures above were measured
     std::vector<Ztrata> ztraty;
 };
 
-Zprava zmer(const std::string& text, Motory& motory, int hloubka);
+// `bile3`: also the figures of White's best three moves, the report's most
+// searches.
+Zprava zmer(const std::string& text, Motory& motory, int hloubka, bool bile3 = true);
 
 // The report's text, as the book's name, its size in bytes and the figures.
 std::string vypis(const std::string& nazev, std::size_t bajtu, const Zprava& z, Motory& motory,

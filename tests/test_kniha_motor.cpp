@@ -48,8 +48,9 @@ class KnihaMotor : public ::testing::Test {
     // The tool with these arguments; its stderr and exit status.
     Beh spust(const std::string& argumenty) {
         const std::string chyby = (adresar / "chyby.txt").string();
-        const int stav = std::system(
-            (std::string(SACHY_KNIHA) + " --cache '' " + argumenty + " 2> " + chyby).c_str());
+        const int stav = std::system((std::string(SACHY_KNIHA) + " --cache '' --otevreni " +
+                                      SACHY_OTEVRENI + " " + argumenty + " 2> " + chyby)
+                                         .c_str());
         std::ifstream soubor(chyby);
         std::stringstream text;
         text << soubor.rdbuf();

@@ -70,7 +70,9 @@ TEST(NaseKniha, EveryLinePlaysThroughMoveInput) {
             }
             ASSERT_TRUE(hra->vknihovne() || tahy.peek() == EOF);
         }
-        EXPECT_GE(pultah, 10) << "line " << cislo;
+        // Each line ends with the computer's reply, and none is long.
+        EXPECT_EQ(pultah % 2, 0) << "line " << cislo;
+        EXPECT_LE(pultah, 24) << "line " << cislo;
         EXPECT_TRUE(invarianty(*hra));
     }
     EXPECT_GE(cislo, 100);
@@ -102,8 +104,9 @@ TEST(NaseKniha, BlackNodesHoldOneReply) {
     EXPECT_EQ(fronta.size(), knihovna.size()) << "nodes the start does not reach";
 }
 
-// Whatever White opens with, the computer answers from the book and the game
-// stays in it.
+// Whatever White opens with, the computer answers from the book; the book
+// goes on after the reply where the named lines (or the engine's moves past
+// them) do, and after the first moves people play.
 TEST(NaseKniha, ComputerAnswersEveryFirstMove) {
     std::vector<std::pair<Pozice, Pozice>> tahy;
     for (int sloupec = 0; sloupec < 8; ++sloupec) {
@@ -132,7 +135,9 @@ TEST(NaseKniha, ComputerAnswersEveryFirstMove) {
         EXPECT_EQ(hra->pole[odkud.first][odkud.second]->typ, PRAZDNO);
         EXPECT_TRUE(jebarvy(hra->pole[kam.first][kam.second]->typ, false));
         EXPECT_EQ(hra->uzel, dalsi);
-        EXPECT_TRUE(hra->vknihovne());
+        if (jmeno == "e2e4" || jmeno == "d2d4" || jmeno == "g1f3" || jmeno == "c2c4") {
+            EXPECT_TRUE(hra->vknihovne());
+        }
         EXPECT_TRUE(hra->natahu);
         EXPECT_TRUE(invarianty(*hra));
     }
