@@ -29,17 +29,30 @@ const char* const TABULKA =
 // The computer answers e2e4 with e7e5, the smallest code, so the third line is dead.
 const char* const MALA = "e2e4 e7e5\nd2d4 d7d5\ne2e4 g8f6\n";
 
+// Named lines for the tool's runs: the engine's failures come before any of
+// them matters, and the whole data set would take most of each run to read.
+const char* const OTEVRENI = "eco\tname\tpgn\n"
+                             "C20\tKing's Pawn Game\t1. e4 e5 2. Nf3\n"
+                             "D06\tQueen's Gambit\t1. d4 d5 2. c4\n";
+
 class KnihaMotor : public ::testing::Test {
   protected:
     fs::path adresar = fs::temp_directory_path() / ("kniha_motor_" + std::to_string(getpid()));
+    // Beside `adresar`, whose files the failures count.
+    fs::path otevreni = adresar.string() + "_otevreni";
 
     void SetUp() override {
         fs::create_directories(adresar);
+        fs::create_directories(otevreni);
+        std::ofstream(otevreni / "a.tsv") << OTEVRENI;
         std::ofstream(adresar / "tabulka.tsv") << TABULKA;
         setenv("FALESNY_TABULKA", (adresar / "tabulka.tsv").c_str(), 1);
         unsetenv("FALESNY_REZIM");
     }
-    void TearDown() override { fs::remove_all(adresar); }
+    void TearDown() override {
+        fs::remove_all(adresar);
+        fs::remove_all(otevreni);
+    }
 
     struct Beh {
         int status;
@@ -49,7 +62,7 @@ class KnihaMotor : public ::testing::Test {
     Beh spust(const std::string& argumenty) {
         const std::string chyby = (adresar / "chyby.txt").string();
         const int stav = std::system((std::string(SACHY_KNIHA) + " --cache '' --otevreni " +
-                                      SACHY_OTEVRENI + " " + argumenty + " 2> " + chyby)
+                                      otevreni.string() + " " + argumenty + " 2> " + chyby)
                                          .c_str());
         std::ifstream soubor(chyby);
         std::stringstream text;
