@@ -29,7 +29,7 @@ void novahra(Aplikace& app, bool jedenhrac) {
     app.hra.reset();
     app.hra = std::make_unique<Sachovnice>(obrazovka);
     app.jedenhrac = jedenhrac;
-    app.kurzor = {1, 4};
+    app.kurzor = KURZOR_NOVE_HRY;
     app.hra->vykresli();
     vykreslitlacitka(app);
     oznam(app, oznamnovouhru(jedenhrac));
@@ -125,7 +125,7 @@ void spust(Aplikace& app) {
     nastavpismo();
     vykreslitlacitka(app);
     app.jedenhrac = false;
-    app.kurzor = {1, 4};
+    app.kurzor = KURZOR_NOVE_HRY;
     app.fokus = 0;
     app.ramecek = false;
     app.napsanysloupec = -1;

@@ -14,6 +14,9 @@ extern SDL_Color barvatextu;
 extern Povrch obraztextu;
 extern SDL_Rect obdelniktextu;
 
+// Where the keyboard's cursor starts in every new game: e2.
+constexpr Pozice KURZOR_NOVE_HRY{1, 4};
+
 struct Aplikace {
     std::unique_ptr<Sachovnice> hra;
     SDL_Rect otoctlac{400, 50, 100, 30};
@@ -28,7 +31,7 @@ struct Aplikace {
     // turned; the focus is 0 for the board, 1..3 for the buttons above in their
     // order. The frame shows them only once a key has been pressed and goes at
     // the next mouse press. A file letter typed waits for its rank's digit.
-    Pozice kurzor{1, 4};
+    Pozice kurzor = KURZOR_NOVE_HRY;
     int fokus = 0;
     bool ramecek = false;
     int napsanysloupec = -1;
