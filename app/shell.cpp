@@ -4,6 +4,7 @@
 #include "view/popisy.h"
 #include "view/text.h"
 #include "view/udalosti.h"
+#include "view/ukonceni.h"
 #include "view/zobrazeni.h"
 
 #include <cstdio>
@@ -63,7 +64,10 @@ bool inicializace() {
         std::printf(ZPRAVA_SDL, SDL_GetError());
         return false;
     }
-    std::atexit(SDL_Quit);
+    // The game's own end with its display and on a signal, in place of
+    // SDL's. SDL is shut down once, by whoever ends the game: no exit
+    // handler, which would run on a lost display's dead connection too.
+    hlidejukonceni();
     const std::string bezokna = duvodbezokna();
     if (!bezokna.empty()) {
         // Quitting first gives a terminal that an ASCII-art driver took back
@@ -75,8 +79,10 @@ bool inicializace() {
     obrazovka = SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (obrazovka == nullptr) {
         std::printf(ZPRAVA_OKNO, SDL_GetError());
+        SDL_Quit();
         return false;
     }
+    hlidejukonceni();
     prestavkapristartu();
     SDL_WM_SetCaption("SDL Tutorial", "SDL Tutorial");
     // Keys: the character each types (the Czech layout's top row has letters
@@ -219,7 +225,9 @@ int smycka(Aplikace& app) {
     while (!app.konec) {
         // Waiting, not polling: an idle game uses no processor time.
         if (!cekejnaudalost(udalost)) {
-            return EXIT_FAILURE;
+            // A signal ends the game as a close request did; a failed
+            // event queue is a failure.
+            return ukoncenivyzadano() ? EXIT_SUCCESS : EXIT_FAILURE;
         }
         zpracujudalost(app, udalost);
     }

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 # Building the game and playing it.
-game=(build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev)
+game=(build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev libx11-dev)
 packages=(
   "${game[@]}"
   libgtest-dev libbenchmark-dev

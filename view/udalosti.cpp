@@ -1,4 +1,5 @@
 #include "view/udalosti.h"
+#include "view/ukonceni.h"
 #include "view/zobrazeni.h"
 
 #include <SDL_syswm.h>
@@ -21,21 +22,31 @@ bool cekejnaudalost(SDL_Event& udalost) {
     // SDL 1.2's own wait looks for events every 10 ms. Under X11 the game
     // sleeps on the display's connection instead, so that an idle window
     // takes no processor time: reading the queue drains everything the
-    // connection had delivered, so any new event wakes the poll.
+    // connection had delivered, so any new event wakes the poll. A lost
+    // connection wakes it too, and Xlib's I/O error ends the game as it
+    // reads (ukonceni.h); so does a signal that asks the game to end.
     const int spojeni = spojenisdisplejem();
-    if (spojeni < 0) {
-        ukaznevyrizene();
-        return SDL_WaitEvent(&udalost) == 1;
-    }
     for (;;) {
         // Whatever waits must be on the screen before the game sleeps.
         ukaznevyrizene();
+        if (ukoncenivyzadano()) {
+            return false;
+        }
         if (SDL_PollEvent(&udalost) == 1) {
             return true;
         }
-        pollfd cekani{spojeni, POLLIN, 0};
-        if (poll(&cekani, 1, 1000) < 0 && errno != EINTR) {
-            return SDL_WaitEvent(&udalost) == 1;
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            return false; // no event queue: SDL is not running
+        }
+        if (spojeni < 0) {
+            // No connection to sleep on (Wayland, the dummy driver): SDL's
+            // own pace.
+            SDL_Delay(10);
+            continue;
+        }
+        pollfd cekani[2] = {{spojeni, POLLIN, 0}, {ukoncenidescriptor(), POLLIN, 0}};
+        if (poll(cekani, cekani[1].fd >= 0 ? 2 : 1, 1000) < 0 && errno != EINTR) {
+            SDL_Delay(10);
         }
     }
 }

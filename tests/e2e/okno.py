@@ -325,8 +325,9 @@ class Hra:
     """The real game running in its own Xvfb, in a temporary working
     directory that holds links to the assets."""
 
-    def __init__(self, binarka, aktiva, jmeno, prostredi=None, rozlozeni=None):
+    def __init__(self, binarka, aktiva, jmeno, prostredi=None, rozlozeni=None, okno=True):
         self.binarka = os.path.abspath(binarka)
+        self.cekat_na_okno = okno  # False: the game is started, its window not awaited
         self.rozlozeni = rozlozeni  # keyboard layout set before the game starts
         self.zamereno = False
         self.prostredi = prostredi or {}
@@ -436,7 +437,7 @@ class Hra:
         )
 
         konec = time.monotonic() + CEKANI
-        while True:
+        while self.cekat_na_okno:
             self._zije()
             vysledek = subprocess.run(
                 ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITULEK],
