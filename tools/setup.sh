@@ -8,11 +8,13 @@
 set -euo pipefail
 
 # Building the game and playing it.
-game=(build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev libx11-dev)
+game=(build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev libx11-dev libspeechd-dev
+  libdbus-1-dev)
 packages=(
   "${game[@]}"
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils x11-xkb-utils
+  dbus-daemon python3-dbus python3-gi
   valgrind clang libclang-rt-dev python3 desktop-file-utils
   debhelper dpkg-dev fakeroot lintian appstream
   mmdebstrap sbuild autopkgtest uidmap

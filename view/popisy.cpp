@@ -143,3 +143,25 @@ std::string oznamotoceni(bool otoceno) {
     return otoceno ? "Šachovnice otočena, bílé figury nahoře"
                    : "Šachovnice otočena, bílé figury dole";
 }
+
+std::string popistlacitka(int tlacitko) {
+    static const char* const NAZVY[] = {"Otočit", "Nová hra, dva hráči", "Nová hra, jeden hráč"};
+    return tlacitko >= 1 && tlacitko <= 3 ? NAZVY[tlacitko - 1] : "";
+}
+
+std::string popisdialogu() {
+    return "Vyberte figurku, v kterou se má pěšec proměnit";
+}
+
+std::string popisfigurky(int volba) {
+    static const char* const NAZVY[] = {"jezdec", "střelec", "věž", "dáma"};
+    return volba >= 0 && volba <= 3 ? NAZVY[volba] : "";
+}
+
+std::string nazevhry() {
+    return "Šachy";
+}
+
+std::string oznamrec(bool zapnuta) {
+    return zapnuta ? "Řeč zapnuta" : "Řeč vypnuta";
+}

@@ -29,3 +29,13 @@ std::string oznamodmitnuti(Pozice vybrana, int typvybrane);
 std::string oznamnovouhru(bool jedenhrac);
 // The board turned: `otoceno` true shows White's pieces at the top.
 std::string oznamotoceni(bool otoceno);
+
+// The names a screen reader reads of the game's buttons (1 "Otočit", 2, 3)
+// and of the promotion dialog and its pieces (0 "jezdec" .. 3 "dáma").
+std::string popistlacitka(int tlacitko);
+std::string popisdialogu();
+std::string popisfigurky(int volba);
+// What the desktop's own speech says of itself: the game's name at the start
+// and speech turned on or off.
+std::string nazevhry();
+std::string oznamrec(bool zapnuta);

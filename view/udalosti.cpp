@@ -7,6 +7,8 @@
 #include <poll.h>
 
 namespace {
+PosluchacCekani posluchac;
+
 // The X display's connection, or -1 when the video driver is not X11.
 int spojenisdisplejem() {
     SDL_SysWMinfo info;
@@ -18,6 +20,10 @@ int spojenisdisplejem() {
 }
 } // namespace
 
+void nastavposluchace(PosluchacCekani novy) {
+    posluchac = novy;
+}
+
 bool cekejnaudalost(SDL_Event& udalost) {
     // SDL 1.2's own wait looks for events every 10 ms. Under X11 the game
     // sleeps on the display's connection instead, so that an idle window
@@ -26,6 +32,9 @@ bool cekejnaudalost(SDL_Event& udalost) {
     // connection wakes it too, and Xlib's I/O error ends the game as it
     // reads (ukonceni.h); so does a signal that asks the game to end.
     const int spojeni = spojenisdisplejem();
+    if (posluchac.cekani != nullptr) {
+        posluchac.cekani();
+    }
     for (;;) {
         // Whatever waits must be on the screen before the game sleeps.
         ukaznevyrizene();
@@ -33,6 +42,9 @@ bool cekejnaudalost(SDL_Event& udalost) {
             return false;
         }
         if (SDL_PollEvent(&udalost) == 1) {
+            if (posluchac.udalost != nullptr && posluchac.udalost(udalost)) {
+                continue;
+            }
             return true;
         }
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {

@@ -48,6 +48,9 @@ extern "C" int TTF_WasInit() {
     return ttfbezi();
 }
 
+// The page hears of every wait through Module.cekani instead.
+void nastavposluchace(PosluchacCekani) {}
+
 bool cekejnaudalost(SDL_Event& udalost) {
     startskoncil();
     for (;;) {

@@ -155,9 +155,10 @@
         document.getElementById(id).setAttribute("aria-hidden", "true");
       });
     }
-    // The page's focus follows the game's where it was in the game, and
-    // goes into the dialog when it opens.
-    var drzet = vrstva.contains(document.activeElement) || (byl && byl.promena >= 0);
+    // The page's focus follows the game's where it was in the game or the
+    // player has just pressed on the game, and goes into the dialog when it opens.
+    var drzet = stisknuto || vrstva.contains(document.activeElement) || (byl && byl.promena >= 0);
+    stisknuto = false;
     var otevren = stav.promena >= 0;
     // Only what changed: each change is work for the browser's
     // accessibility tree and style, before the next frame.
@@ -189,6 +190,20 @@
   }
 
   // ---------------------------------------------------------------- the page's side
+  // A press or a tap on one of the game's parts leaves the keyboard with the
+  // game, as on the desktop: the keys go on from the pressed square, the
+  // pressed button, or the board once the dialog's piece is chosen. A canvas
+  // takes no focus, so the browser would hand it to the page's body at the
+  // press (for a tap, at the mouse press it makes up after the touch), and no
+  // key would reach the game until Tab found the board again. The focus
+  // follows the game's once the game has handled the press (cekani).
+  var stisknuto = false;
+  ["deska", "tlacitka", "promena"].forEach(function (id) {
+    var platno = document.getElementById(id);
+    platno.addEventListener("pointerdown", function () { stisknuto = true; });
+    platno.addEventListener("mousedown", function (e) { e.preventDefault(); });
+  });
+
   // The page's focus moved by Tab or by a screen reader: the game's follows.
   vrstva.addEventListener("focusin", function (e) {
     if (presouvam || !stav) {

@@ -58,7 +58,7 @@ KLAVESY = dict(
     j=44, s=39, v=55, x=53,
     Up=111, Down=116, Left=113, Right=114,
     Tab=23, Return=36, KP_Enter=104, space=65,
-    Shift_L=50, Num_Lock=77, Caps_Lock=66, F5=71,
+    Shift_L=50, Num_Lock=77, Caps_Lock=66, F2=68, F5=71,
     **{str(c): 9 + c for c in range(1, 10)},
     **{"0": 19},
     **{"kp%d" % c: k for c, k in zip(range(10), (90, 87, 88, 89, 83, 84, 85, 79, 80, 81))},

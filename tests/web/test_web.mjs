@@ -531,6 +531,77 @@ await kontrola("a screen reader's activation (a click on the page's element, no 
   if (String(pod) !== "deska,tlacitka") throw new Error(`a pointer over the board and the buttons meets ${pod}`);
 });
 
+// Keys and presses mixed, as most keyboard players play: after a press (or a
+// tap) on a square, a button or the dialog's piece, the keys go on from
+// there, and the page's focus, which a screen reader follows, is on what was pressed.
+for (const dotykem of [false, true]) {
+  await kontrola(`keys and ${dotykem ? "taps" : "mouse presses"} mixed: after a press on a square, on each ` +
+    "button and on the dialog's piece the next keys go on from there", async () => {
+    if (dotykem && prohlizec.nemuze.dotyk) vynechej("dotyk");
+    await stranka.setViewport({ width: 800, height: 632, hasTouch: dotykem });
+    await otevri(stranka, web.adresa, "reload");
+    const stisk = (x, y) => klikni(stranka, x, y, dotykem);
+    const naPole = (n) => stisk(...stred(n, otoceno));
+    let deska = zakladni(), otoceno = true;
+    const tahem = async (tah, kliky) => {
+      if (kliky) {
+        await naPole(tah.slice(0, 2));
+        await naPole(tah.slice(2, 4));
+      } else {
+        await stiskni(stranka, tahklavesami(tah));
+      }
+      deska = tahni(deska, tah);
+      await overpristupne(stranka, deska, otoceno, nazevpole(deska, tah.slice(2, 4)));
+    };
+    await stiskni(stranka, ["Tab"]);
+    await tahem("e2e4", false);
+    // On an empty square: the keys type the next move from there.
+    await naPole("d5");
+    await overpristupne(stranka, deska, otoceno, nazevpole(deska, "d5"));
+    await stiskni(stranka, klavesy("e7 Space e5 Space"));
+    deska = tahni(deska, "e7e5");
+    // On a piece, which the press selects: the arrows take it on.
+    await naPole("g1");
+    await overpristupne(stranka, deska, otoceno, nazevpole(deska, "g1"));
+    await stiskni(stranka, ["ArrowDown", "ArrowDown", "ArrowRight", "Enter"]);
+    deska = tahni(deska, "g1f3");
+    await overpristupne(stranka, deska, otoceno, nazevpole(deska, "f3"));
+    // Each button: the focus on it, and Space presses it again.
+    await stisk(...OTOCIT);
+    otoceno = !otoceno;
+    await overpristupne(stranka, deska, otoceno, TLACITKA[0]);
+    await stiskni(stranka, ["Space"]);
+    otoceno = !otoceno;
+    await overpristupne(stranka, deska, otoceno, TLACITKA[0]);
+    await stisk(...DVA_HRACI);
+    deska = zakladni();
+    otoceno = true;
+    await overpristupne(stranka, deska, otoceno, TLACITKA[1]);
+    // To a promotion, White by keys and Black by presses.
+    for (const [i, tah] of ["h2h4", "g7g5", "h4g5", "f7f6", "g5g6", "a7a6", "g6g7", "a6a5"].entries()) {
+      await tahem(tah, i % 2 === 1);
+    }
+    await stiskni(stranka, tahklavesami("g7h8"));
+    const o = await pristupne(stranka);
+    if (!o.vdialogu) throw new Error(`the dialog did not open: the focus on ${o.role} "${o.fokus}"`);
+    await stisk(VOLBY.n + POLE / 2, VOLBY_Y + POLE / 2);
+    deska = tahni(deska, "g7h8").set("h8", "wn");
+    await overpristupne(stranka, deska, otoceno, nazevpole(deska, "h8"));
+    await tahem("b7b6", false);
+    await stisk(...JEDEN_HRAC);
+    deska = zakladni();
+    otoceno = true;
+    await overpristupne(stranka, deska, otoceno, TLACITKA[2]);
+    await stiskni(stranka, tahklavesami("e2e4"));
+    deska = tahni(tahni(deska, "e2e4"), kniha.tah);
+    await overpristupne(stranka, deska, otoceno, nazevpole(deska, "e4"));
+    return omezeni("strom");
+  });
+}
+await stranka.setViewport({ width: 800, height: 632 });
+await stranka.waitForFunction(() => window.cekani > 0, { timeout: 30000 });
+await rozlozeno(stranka);
+
 // Last: it ends with the focus outside the page, which a browser keeps over a reload.
 await kontrola("keyboard only, one player: the first Tab on the board, both buttons' names, e2e4 typed and " +
   "the book's reply announced, \"Otočit\" by Enter, a knight moved by arrows on the turned board", async () => {
