@@ -30,7 +30,8 @@ std::string adresasbernice() {
 bool pravda(DBusMessage* odpoved) {
     DBusMessageIter i;
     DBusMessageIter v;
-    if (!dbus_message_iter_init(odpoved, &i) || dbus_message_iter_get_arg_type(&i) != DBUS_TYPE_VARIANT) {
+    if (!dbus_message_iter_init(odpoved, &i) ||
+        dbus_message_iter_get_arg_type(&i) != DBUS_TYPE_VARIANT) {
         return false;
     }
     dbus_message_iter_recurse(&i, &v);

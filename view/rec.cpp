@@ -38,7 +38,7 @@ struct Rec::Stav {
 namespace {
 // The speech thread: it alone holds the connection.
 class Mluvci {
-public:
+  public:
     explicit Mluvci(std::shared_ptr<Rec::Stav> stav) : s_(std::move(stav)) {}
 
     void bez() {
@@ -95,7 +95,7 @@ public:
         s_->skoncilo.notify_all();
     }
 
-private:
+  private:
     void rekni(const Rec::Zprava& zprava) {
         if (spojeni_ == nullptr && !otevri()) {
             return;
@@ -134,7 +134,8 @@ private:
         dalsipokus_ = Hodiny::now() + ZNOVU_ZA;
         if (!ohlaseno_) {
             ohlaseno_ = true;
-            std::fprintf(stderr, "Rec neni k dispozici (speech-dispatcher: %s), hra pokracuje bez ni\n",
+            std::fprintf(stderr,
+                         "Rec neni k dispozici (speech-dispatcher: %s), hra pokracuje bez ni\n",
                          proc);
         }
     }

@@ -22,7 +22,7 @@
 #include <vector>
 
 class Rec {
-public:
+  public:
     enum class Druh { KURZOR, OZNAMENI };
     struct Zprava {
         std::string text;
@@ -51,6 +51,6 @@ public:
 
     struct Stav;
 
-private:
+  private:
     std::shared_ptr<Stav> stav_;
 };
