@@ -1,7 +1,9 @@
 // Timings of the computer, the rules, drawing and loading. Runs on SDL's
 // dummy video driver unless SDL_VIDEODRIVER names another (x11 under Xvfb).
+#include "app/most.h"
 #include "app/shell.h"
 #include "model/sachovnice.h"
+#include "view/udalosti.h"
 #include "view/zobrazeni.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +16,12 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -267,6 +275,114 @@ void BM_KeyAgainstClick(benchmark::State& stav) {
     stav.counters["key_per_click"] = median(klavesy) / median(kliky);
 }
 BENCHMARK(BM_KeyAgainstClick)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// A speech service that answers every command 500 ms late, on a Unix socket
+// of its own: what speech-dispatcher's client meets from a service that is
+// busy or far away. Each connection is served on a thread of its own.
+class PomalaRec {
+public:
+    PomalaRec() {
+        cesta_ = "/tmp/sachy-bench-rec-" + std::to_string(getpid()) + ".sock";
+        unlink(cesta_.c_str());
+        soket_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un adresa{};
+        adresa.sun_family = AF_UNIX;
+        std::snprintf(adresa.sun_path, sizeof adresa.sun_path, "%s", cesta_.c_str());
+        if (bind(soket_, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa) != 0 ||
+            listen(soket_, 4) != 0) {
+            std::perror("the slow speech service");
+        }
+        std::thread([s = soket_] {
+            for (int klient; (klient = accept(s, nullptr, nullptr)) >= 0;) {
+                std::thread(obsluz, klient).detach();
+            }
+        }).detach();
+    }
+    ~PomalaRec() {
+        shutdown(soket_, SHUT_RDWR);
+        unlink(cesta_.c_str());
+    }
+    std::string adresa() const { return "unix_socket:" + cesta_; }
+
+private:
+    static void obsluz(int klient) {
+        FILE* f = fdopen(klient, "r+");
+        char radek[4096];
+        const auto odpovez = [f](const char* text) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::fputs(text, f);
+            std::fflush(f);
+        };
+        while (std::fgets(radek, sizeof radek, f) != nullptr) {
+            if (std::strncmp(radek, "SPEAK", 5) == 0) {
+                odpovez("230 OK RECEIVING DATA\r\n");
+                while (std::fgets(radek, sizeof radek, f) != nullptr && std::strcmp(radek, ".\r\n") != 0) {
+                }
+                odpovez("225-1\r\n225 OK MESSAGE QUEUED\r\n");
+            } else if (std::strstr(radek, "CLIENT_NAME") != nullptr) {
+                odpovez("208 OK CLIENT NAME SET\r\n");
+            } else {
+                odpovez("202 OK\r\n");
+            }
+        }
+        std::fclose(f);
+    }
+    std::string cesta_;
+    int soket_ = -1;
+};
+
+// A key that completes a move, as it reaches the screen: handled, then the
+// wait that follows, which hands what changed to the speech (the move's
+// announcement) and puts the window on the screen. In turns without speech
+// and with speech on, against a service 500 ms late; the medians of each in
+// milliseconds and with / without.
+void BM_KeyWithSpeech(benchmark::State& stav) {
+    using Hodiny = std::chrono::steady_clock;
+    PomalaRec sluzba;
+    setenv("SPEECHD_ADDRESS", sluzba.adresa().c_str(), 1);
+    setenv("SPEECHD_CMD", "/bin/false", 1);
+    Aplikace app;
+    spustbezknihy(app, stav);
+    zpristupni(&app);
+    SDL_Event udalost{};
+    SDL_Event probud{};
+    probud.type = SDL_USEREVENT;
+    probud.user.code = -1; // no command: only wakes the wait
+    const auto zkratka = [&](SDLKey sym) {
+        SDL_Event k = klavesa(sym);
+        SDL_PushEvent(&k);
+        SDL_PushEvent(&probud);
+        cekejnaudalost(udalost); // the speech's own key is taken there
+    };
+    const auto jedenklic = [&] {
+        napis(app, "b1", true);
+        napis(app, "c3", false);
+        SDL_PushEvent(&probud);
+        cekejnaudalost(udalost);
+        SDL_Delay(20);
+        const auto od = Hodiny::now();
+        zpracujudalost(app, klavesa(SDLK_RETURN));
+        SDL_PushEvent(&probud);
+        cekejnaudalost(udalost);
+        const double ms = std::chrono::duration<double, std::milli>(Hodiny::now() - od).count();
+        zpracujudalost(app, klavesa(SDLK_RETURN, SDL_KEYUP));
+        vratjezdce(app);
+        return ms;
+    };
+    std::vector<double> bez, sreci;
+    for (auto _ : stav) {
+        bez.push_back(jedenklic());
+        zkratka(SDLK_F2);
+        sreci.push_back(jedenklic());
+        zkratka(SDLK_F2);
+    }
+    zpristupni(nullptr);
+    app.hra.reset();
+    stav.counters["key_ms"] = median(bez);
+    stav.counters["key_speech_ms"] = median(sreci);
+    stav.counters["speech_per_none"] = median(sreci) / median(bez);
+}
+BENCHMARK(BM_KeyWithSpeech)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // A full redraw: the board's 64 squares and the three buttons.
 void BM_FullRedraw(benchmark::State& stav) {
