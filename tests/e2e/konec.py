@@ -12,6 +12,7 @@ after the server stopped; a signal ends it within a second with status 0.
 Usage: konec.py GAME_BINARY ASSETS_DIR
 """
 
+import contextlib
 import os
 import signal
 import subprocess
@@ -60,15 +61,20 @@ def pockej_na_konec(hra, od):
         time.sleep(0.005)
 
 
-def priprav(hra, stav):
-    """Brings the running game into `stav`; returns a process to stop after."""
-    if stav == "dialog":
+@contextlib.contextmanager
+def ve_stavu(hra, stav, prodleva=0.0):
+    """The running game brought into `stav` ("start" after `prodleva`
+    seconds, "klid", "boure", "dialog") for the block."""
+    bourka = None
+    if stav == "start":
+        time.sleep(prodleva)
+    elif stav == "dialog":
         for tah in K_PROMENE:
             hra.klik_pole(tah[:2])
             hra.klik_pole(tah[2:])
         hra.cekej(lambda s: chyba_dialogu(hra, s), "the promotion dialog")
-        return None
-    hra.ustal()
+    else:
+        hra.ustal()
     if stav == "boure":
         # Rotations as fast as xdotool sends them: each redraws the board.
         x, y = OTOCIT[0] + 10, OTOCIT[1] + 10
@@ -78,8 +84,12 @@ def priprav(hra, stav):
             env=hra.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
         )
         time.sleep(0.5)
-        return bourka
-    return None
+    try:
+        yield
+    finally:
+        if bourka is not None:
+            bourka.kill()
+            bourka.wait()
 
 
 def ztrata_displeje(binarka, aktiva, stav, jak, prodleva=0.0):
@@ -87,20 +97,11 @@ def ztrata_displeje(binarka, aktiva, stav, jak, prodleva=0.0):
     ("start" after `prodleva` seconds, "klid", "boure", "dialog")."""
     popis = "display stopped by %s %s" % (signal.Signals(jak).name, stav)
     with Hra(binarka, aktiva, "konec", okno=stav != "start") as hra:
-        bourka = None
-        try:
-            if stav == "start":
-                time.sleep(prodleva)
-            else:
-                bourka = priprav(hra, stav)
+        with ve_stavu(hra, stav, prodleva):
             pred = cas_procesoru(hra.proces.pid)
             od = time.monotonic()
             hra.xvfb.send_signal(jak)
             status, trvalo, celkem = pockej_na_konec(hra, od)
-        finally:
-            if bourka is not None:
-                bourka.kill()
-                bourka.wait()
         vystup = hra.vypis()
         if status == 0:
             raise Selhani("%s: the game ended with status 0; its output: %s" % (popis, vystup))
@@ -118,16 +119,10 @@ def ztrata_displeje(binarka, aktiva, stav, jak, prodleva=0.0):
 def signal_hre(binarka, aktiva, stav, jak):
     popis = "%s %s" % (signal.Signals(jak).name, stav)
     with Hra(binarka, aktiva, "konec") as hra:
-        bourka = None
-        try:
-            bourka = priprav(hra, stav)
+        with ve_stavu(hra, stav):
             od = time.monotonic()
             hra.proces.send_signal(jak)
             status, trvalo, _ = pockej_na_konec(hra, od)
-        finally:
-            if bourka is not None:
-                bourka.kill()
-                bourka.wait()
         if status != 0:
             raise Selhani("%s: status %d; its output: %s" % (popis, status, hra.vypis()))
         print("%s: ended in %.0f ms" % (popis, trvalo * 1000))
