@@ -189,8 +189,8 @@ def nespolehliva(binarka, aktiva):
             with hra_s_reci(binarka, aktiva, sluzba) as hra:
                 hra.ustal()
                 hra.klavesy("F2")
-                # Held down: the server's auto-repeat sends dozens of arrows.
-                hra.klavesy("Up", drz=1.0)
+                # Held down 3 s: the server's auto-repeat sends about a hundred arrows.
+                hra.klavesy("Up", drz=3.0)
                 hra.klavesy("e", "2", "Return", "e", "4")
                 od = time.monotonic()
                 hra.klavesy("Return")
