@@ -38,7 +38,22 @@ std::string stavjson(Aplikace& app) {
             retezec(json, popispole({i / 8, i % 8}, hra.pole[i / 8][i % 8]->typ));
         }
     }
-    json += "],\"kurzor\":" + std::to_string(app.kurzor.first * 8 + app.kurzor.second);
+    json += ']';
+    // The names of the buttons, the dialog and its pieces: the desktop's
+    // speech says the same (app/most.cpp).
+    json += ",\"tlacitka\":[";
+    for (int t = 1; t <= 3; ++t) {
+        retezec(json, popistlacitka(t));
+        json += t < 3 ? "," : "]";
+    }
+    json += ",\"dialog\":";
+    retezec(json, popisdialogu());
+    json += ",\"figurky\":[";
+    for (int f = 0; f < 4; ++f) {
+        retezec(json, popisfigurky(f));
+        json += f < 3 ? "," : "]";
+    }
+    json += ",\"kurzor\":" + std::to_string(app.kurzor.first * 8 + app.kurzor.second);
     json += ",\"fokus\":" + std::to_string(app.fokus);
     json += ",\"ramecek\":";
     json += logicka(app.ramecek);

@@ -6,7 +6,9 @@
 
 #include <string>
 
-// JSON (UTF-8): {"pole": [64 names, a1 first, h8 last], "kurzor": square,
+// JSON (UTF-8): {"pole": [64 names, a1 first, h8 last], "tlacitka": [the
+// buttons' 3 names], "dialog": the promotion dialog's name, "figurky": [its 4
+// pieces' names], "kurzor": square,
 // "fokus": 0..3, "ramecek": bool, "promena": the dialog's focused piece or -1,
 // "otoceno": bool, "jedenhrac": bool, "oznameni": [texts]}, a square being
 // row * 8 + column. The announcements are taken: the next call has only newer

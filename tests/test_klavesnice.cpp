@@ -328,6 +328,12 @@ TEST_F(Klavesnice, ThePageReadsTheSquaresTheFocusAndTheNewAnnouncements) {
                         "\"oznameni\":[\"Šachovnice otočena, bílé figury dole\"]}"),
               std::string::npos)
         << json;
+    // The names the page gives the buttons and the dialog, as the desktop says them.
+    EXPECT_NE(json.find("\"tlacitka\":[\"Otočit\",\"Nová hra, dva hráči\",\"Nová hra, jeden "
+                        "hráč\"],\"dialog\":\"Vyberte figurku, v kterou se má pěšec proměnit\","
+                        "\"figurky\":[\"jezdec\",\"střelec\",\"věž\",\"dáma\"],"),
+              std::string::npos)
+        << json;
     // The announcements are taken; a text with quotes would be escaped.
     oznam(app, "a \"b\" \\ c");
     EXPECT_NE(stavjson(app).find("\"oznameni\":[\"a \\\"b\\\" \\\\ c\"]}"), std::string::npos);

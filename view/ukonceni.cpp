@@ -33,19 +33,19 @@ extern "C" void ukoncit(int) {
     }
 }
 
-bool otevriroutu() {
+// Without a pipe the wait still wakes within its poll's second.
+void otevriroutu() {
     if (roura[0] >= 0) {
-        return true;
+        return;
     }
     if (pipe(roura) != 0) {
         roura[0] = roura[1] = -1;
-        return false;
+        return;
     }
     for (int konec : roura) {
         fcntl(konec, F_SETFL, fcntl(konec, F_GETFL) | O_NONBLOCK);
         fcntl(konec, F_SETFD, FD_CLOEXEC);
     }
-    return true;
 }
 } // namespace
 

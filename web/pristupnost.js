@@ -20,8 +20,6 @@
 (function () {
   var plocha = document.getElementById("plocha");
   var SLOUPCE = "abcdefgh";
-  var TLACITKA = ["Otočit", "Nová hra, dva hráči", "Nová hra, jeden hráč"];
-  var FIGURKY = ["jezdec", "střelec", "věž", "dáma"];
   // Where they lie on the game's surface (as on the canvases rozvrzeni.js
   // places): the buttons in the part at (400, 50), the pieces in the strip at (34, 317).
   var TLACITKA_KDE = [[0, 0, 100, 30], [0, 50, 150, 30], [0, 100, 150, 30]];
@@ -66,16 +64,16 @@
     }
   }
   var skupina = prvek("div", { role: "group", "aria-label": "Tlačítka hry" }, vrstva);
-  var tlacitka = TLACITKA.map(function (nazev, i) {
-    var t = prvek("div", { role: "button", tabindex: "0", "aria-label": nazev }, skupina);
-    umisti(t, TLACITKA_KDE[i], 150, 130);
+  // Named by the game (sachy_stav()) before the layer shows.
+  var tlacitka = TLACITKA_KDE.map(function (kde) {
+    var t = prvek("div", { role: "button", tabindex: "0" }, skupina);
+    umisti(t, kde, 150, 130);
     return t;
   });
-  var dialog = prvek("div", { role: "dialog", "aria-modal": "true", hidden: "",
-    "aria-label": "Vyberte figurku, v kterou se má pěšec proměnit" }, vrstva);
-  var figurky = FIGURKY.map(function (nazev, i) {
-    var f = prvek("div", { role: "button", tabindex: "-1", "aria-label": nazev }, dialog);
-    umisti(f, FIGURKY_KDE[i], 302, 67);
+  var dialog = prvek("div", { role: "dialog", "aria-modal": "true", hidden: "" }, vrstva);
+  var figurky = FIGURKY_KDE.map(function (kde) {
+    var f = prvek("div", { role: "button", tabindex: "-1" }, dialog);
+    umisti(f, kde, 302, 67);
     return f;
   });
   // Announced politely, each as a line of its own, so that the same words
@@ -174,7 +172,11 @@
       var index = naindex(i, stav.otoceno);
       nastav(p, stav.pole[index], index === stav.kurzor ? 0 : -1);
     });
-    figurky.forEach(function (f, k) { nastav(f, FIGURKY[k], k === stav.promena ? 0 : -1); });
+    tlacitka.forEach(function (t, b) { nastav(t, stav.tlacitka[b], 0); });
+    if (dialog.getAttribute("aria-label") !== stav.dialog) {
+      dialog.setAttribute("aria-label", stav.dialog);
+    }
+    figurky.forEach(function (f, k) { nastav(f, stav.figurky[k], k === stav.promena ? 0 : -1); });
     if (dialog.hidden === otevren) {
       dialog.hidden = !otevren;
       mrizka.inert = otevren;
