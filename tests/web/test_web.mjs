@@ -180,13 +180,14 @@ const web = await spustweb(() => koren);
 const stranka = await prohlizec.newPage();
 // Uncaught exceptions and console errors of the page.
 const chyby = [];
-// Firefox loads the tab's icon itself, after the page. When the next
+// Firefox loads the tab's icon itself, after the page (on a touch screen
+// the touch icon, sachy-192.png, too). When the next
 // navigation cuts that load off while the service worker holds it, Firefox
 // reports on the page that the worker "encountered an unexpected error"
 // (reloading the page quickly shows it). That is the browser dropping a load
 // of its own, not an error of the page, and is counted apart. (A load that
 // the worker itself fails Firefox words otherwise.)
-const IKONA_PRERUSENA = /^Failed to load ‘[^’]*\/sachy-64\.png’\. A ServiceWorker intercepted the request and encountered an unexpected error\.$/;
+const IKONA_PRERUSENA = /^Failed to load ‘[^’]*\/sachy-(64|192)\.png’\. A ServiceWorker intercepted the request and encountered an unexpected error\.$/;
 let ikonaprerusena = 0;
 stranka.on("pageerror", (e) => {
   if (prohlizec.nazev === "firefox" && IKONA_PRERUSENA.test(e.message)) ikonaprerusena++;
