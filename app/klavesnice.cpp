@@ -135,8 +135,7 @@ void ukazramecek(Aplikace& app) {
         return;
     }
     if (app.fokus == 0) {
-        const SDL_Rect r = app.hra->mistopole(app.kurzor);
-        ramecekpole(obrazovka, r.x, r.y);
+        ramecekpole(obrazovka, app.hra->mistopole(app.kurzor));
     } else {
         ramecektlacitka(obrazovka, tlacitko(app, app.fokus), false);
     }

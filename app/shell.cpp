@@ -1,10 +1,13 @@
 #include "app/shell.h"
 #include "app/displej.h"
 #include "model/prestavka.h"
+#include "view/meritko.h"
+#include "view/okno.h"
 #include "view/popisy.h"
 #include "view/text.h"
 #include "view/udalosti.h"
 #include "view/ukonceni.h"
+#include "view/vetsiobrazky.h"
 #include "view/zobrazeni.h"
 
 #include <cstdio>
@@ -57,6 +60,15 @@ std::string popisstisku(const Sachovnice& hra, const Deska& pred, bool strana, i
 }
 
 constexpr std::size_t NEJVIC_OZNAMENI = 32;
+
+// The game whose picture a new window size draws again.
+Aplikace* prekreslovana = nullptr;
+
+void prekreslihru() {
+    if (prekreslovana != nullptr) {
+        prekresli(*prekreslovana);
+    }
+}
 } // namespace
 
 bool inicializace() {
@@ -76,7 +88,7 @@ bool inicializace() {
         std::printf(ZPRAVA_OKNO, bezokna.c_str());
         return false;
     }
-    obrazovka = SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    obrazovka = otevriokno();
     if (obrazovka == nullptr) {
         std::printf(ZPRAVA_OKNO, SDL_GetError());
         SDL_Quit();
@@ -105,14 +117,16 @@ void nastavpismo() {
 }
 
 void napis(const char* text, int x, int y) {
-    vykreslitext(pismo.get(), text, barvatextu, obrazovka, x, y, obdelniktextu, obraztextu);
+    vykreslitext(pismo.get(), text, barvatextu, obrazovka, nax(x), nay(y), obdelniktextu,
+                 obraztextu);
 }
 
 void vykreslitlacitka(const Aplikace& app) {
     if (obrazovka == nullptr) {
         return;
     }
-    for (SDL_Rect r : {app.otoctlac, app.newhraci, app.newpc}) {
+    for (const SDL_Rect& navrh : {app.otoctlac, app.newhraci, app.newpc}) {
+        SDL_Rect r = naokno(navrh);
         SDL_FillRect(obrazovka, &r, app.bila);
         ukazoblast(obrazovka, r);
     }
@@ -121,7 +135,31 @@ void vykreslitlacitka(const Aplikace& app) {
     napis("Nova hra jeden hrac", 400, 150);
 }
 
+void prekresli(Aplikace& app) {
+    obrazovka = SDL_GetVideoSurface();
+    // The fonts open again at the new scale's sizes.
+    pismo.reset();
+    nastavpismo();
+    if (!app.hra || obrazovka == nullptr) {
+        return;
+    }
+    Sachovnice& hra = *app.hra;
+    hra.obrazovka = obrazovka;
+    hra.pismo.reset();
+    app.bila = SDL_MapRGB(obrazovka->format, 255, 255, 255);
+    hra.smaz();
+    hra.vykresli();
+    vykreslitlacitka(app);
+    if (hra.volbapromeny >= 0) {
+        hra.vykreslipromenu();
+    } else {
+        ukazramecek(app);
+    }
+}
+
 void spust(Aplikace& app) {
+    prekreslovana = &app;
+    nastavprekresleni(prekreslihru);
     app.hra = std::make_unique<Sachovnice>(obrazovka);
     prestavkapristartu();
     app.hra->vykresli();
@@ -235,8 +273,11 @@ int smycka(Aplikace& app) {
 }
 
 void ukonci(Aplikace& app) {
-    // Fonts must be closed before SDL_ttf shuts down.
+    nastavprekresleni(nullptr);
+    prekreslovana = nullptr;
+    // Fonts must be closed before SDL_ttf shuts down, pictures before SDL.
     app.hra.reset();
+    uvolnivetsiobrazky();
     pismo.reset();
     if (TTF_WasInit()) {
         TTF_Quit();

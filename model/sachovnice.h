@@ -69,6 +69,8 @@ class Sachovnice {
     void vykreslipole(Pozice pole);
     // The bitmap of a type code on a dark or light square.
     SDL_Surface* obrazek(int typ, bool tmave) const;
+    // That picture drawn on the square `kam` of the window, at its side.
+    void vlozpole(int typ, bool tmave, const SDL_Rect& kam);
     // Shows the whole window, or one part of it; a game without a window
     // draws nowhere.
     void ukaz();
@@ -76,6 +78,8 @@ class Sachovnice {
 
     // The promotion dialog and its text output (view/)
     int promena();
+    // The dialog's pieces, its prompt and, where it shows, its frame.
+    void vykreslipromenu();
     void vypistext(const char* text, int x, int y);
     void nastavpismo();
 

@@ -1,5 +1,7 @@
 // Drawing the board straight onto the window.
 #include "model/sachovnice.h"
+#include "view/meritko.h"
+#include "view/vetsiobrazky.h"
 #include "view/zobrazeni.h"
 
 #include <algorithm>
@@ -41,33 +43,35 @@ void Sachovnice::vykresli() {
     for (int i = 0; i < 8; ++i) {
         const int sloupec = otoceno ? 7 - i : i;
         for (int radek = 0; radek < 8; ++radek) {
-            const bool tmave = (radek + sloupec) % 2 == 0;
-            const int x = 34 * (8 - sloupec);
-            const int y = otoceno ? 34 * (radek + 1) : 34 * (8 - radek);
-            vloz(obrazek(pole[radek][sloupec]->typ, tmave), x, y);
+            vykreslipole({radek, sloupec});
         }
     }
     // The board goes to the screen in one piece: shown square by square it
     // took fifty whole-window updates on sdl12-compat, and on classic SDL it
     // was over too quickly to be seen.
-    ukaz(SDL_Rect{34, 34, 8 * 34, 8 * 34});
+    const SDL_Rect roh = ctverec(DESKA_X, DESKA_Y, 0, 0);
+    const int strana = 8 * stranapole();
+    ukaz(SDL_Rect{roh.x, roh.y, static_cast<Uint16>(strana), static_cast<Uint16>(strana)});
 }
 
 SDL_Rect Sachovnice::mistopole(Pozice p) const {
-    SDL_Rect r{};
-    r.x = static_cast<Sint16>(34 * (8 - p.second));
-    r.y = static_cast<Sint16>(otoceno ? 34 * (p.first + 1) : 34 * (8 - p.first));
-    r.w = 34;
-    r.h = 34;
-    return r;
+    // The board's left column is the grid's last; White's first row is at
+    // the bottom unless the board is turned.
+    return ctverec(DESKA_X, DESKA_Y, 7 - p.second, otoceno ? p.first : 7 - p.first);
 }
 
 void Sachovnice::vykreslipole(Pozice p) {
     if (!napoli(p.first, p.second)) {
         return;
     }
-    const SDL_Rect r = mistopole(p);
-    vloz(obrazek(pole[p.first][p.second]->typ, (p.first + p.second) % 2 == 0), r.x, r.y);
+    vlozpole(pole[p.first][p.second]->typ, (p.first + p.second) % 2 == 0, mistopole(p));
+}
+
+void Sachovnice::vlozpole(int typ, bool tmave, const SDL_Rect& kam) {
+    if (typ < 0 || typ > 12) {
+        return;
+    }
+    vloz(obrazekvestrane(*this, slot(typ, tmave), kam.w), kam.x, kam.y);
 }
 
 void Sachovnice::otoc() {

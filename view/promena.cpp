@@ -1,6 +1,7 @@
 // The promotion dialog below the board and the game object's text output.
 #include "model/sachovnice.h"
 #include "view/klavesy.h"
+#include "view/meritko.h"
 #include "view/ramecek.h"
 #include "view/text.h"
 #include "view/udalosti.h"
@@ -16,7 +17,6 @@ constexpr Volba VOLBY[4] = {{102, BILY_KUN, false},
                             {136, BILY_STRELEC, true},
                             {170, BILA_VEZ, false},
                             {204, BILA_DAMA, true}};
-constexpr int VOLBY_Y = 350;
 
 // The piece a letter chooses at once: jezdec, strelec, vez, dama.
 int volbapismene(int pismeno) {
@@ -61,29 +61,36 @@ Odpoved odpovednaklavesu(const Klavesa& k, int volba) {
 }
 } // namespace
 
-int Sachovnice::promena() {
-    for (const Volba& v : VOLBY) {
-        vloz(obrazek(typbarvy(v.bilytyp, natahu), v.tmave), v.x, VOLBY_Y);
+void Sachovnice::vykreslipromenu() {
+    for (int i = 0; i < 4; ++i) {
+        vlozpole(typbarvy(VOLBY[i].bilytyp, natahu), VOLBY[i].tmave,
+                 ctverec(VOLBY_X, VOLBY_Y, i, 0));
     }
-    ukaz(SDL_Rect{VOLBY[0].x, VOLBY_Y, 4 * 34, 34});
+    SDL_Rect pruh = ctverec(VOLBY_X, VOLBY_Y, 0, 0);
+    pruh.w = static_cast<Uint16>(4 * pruh.w);
+    ukaz(pruh);
     vypistext("Vyberte figurku v kterou se ma pesec promenit:", 34, 320);
+    if (ramecekpromeny && volbapromeny >= 0) {
+        ramecekpole(obrazovka, ctverec(VOLBY_X, VOLBY_Y, volbapromeny, 0));
+    }
+}
+
+int Sachovnice::promena() {
+    // The keys start on the queen, the piece nearly every promotion chooses.
+    volbapromeny = 3;
+    vykreslipromenu();
     if (!natahu) {
         ukaz();
     }
-
-    // The keys start on the queen, the piece nearly every promotion chooses.
-    volbapromeny = 3;
     const auto ukazvolbu = [this](bool ramecek) {
-        const Volba& v = VOLBY[volbapromeny];
+        const SDL_Rect kde = ctverec(VOLBY_X, VOLBY_Y, volbapromeny, 0);
         if (ramecek) {
-            ramecekpole(obrazovka, v.x, VOLBY_Y);
+            ramecekpole(obrazovka, kde);
         } else {
-            vloz(obrazek(typbarvy(v.bilytyp, natahu), v.tmave), v.x, VOLBY_Y);
+            const Volba& v = VOLBY[volbapromeny];
+            vlozpole(typbarvy(v.bilytyp, natahu), v.tmave, kde);
         }
     };
-    if (ramecekpromeny) {
-        ukazvolbu(true);
-    }
 
     // The dialog takes every event until a piece is picked, a close request included.
     SDL_Event udalost;
@@ -142,7 +149,8 @@ int Sachovnice::promena() {
 
 void Sachovnice::vypistext(const char* text, int x, int y) {
     nastavpismo();
-    vykreslitext(pismo.get(), text, barvatextu, obrazovka, x, y, obdelniktextu, obraztextu);
+    vykreslitext(pismo.get(), text, barvatextu, obrazovka, nax(x), nay(y), obdelniktextu,
+                 obraztextu);
 }
 
 void Sachovnice::nastavpismo() {

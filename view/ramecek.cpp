@@ -1,4 +1,5 @@
 #include "view/ramecek.h"
+#include "view/meritko.h"
 #include "view/zobrazeni.h"
 
 namespace {
@@ -13,7 +14,7 @@ SDL_Rect obdelnik(int x, int y, int w, int h) {
 
 // A ring SIRKA_RAMECKU wide along the inside of the rectangle.
 void prstenec(SDL_Surface* okno, const SDL_Rect& r, Uint32 barva) {
-    const int s = SIRKA_RAMECKU;
+    const int s = delka(SIRKA_RAMECKU);
     SDL_Rect casti[4] = {obdelnik(r.x, r.y, r.w, s), obdelnik(r.x, r.y + r.h - s, r.w, s),
                          obdelnik(r.x, r.y + s, s, r.h - 2 * s),
                          obdelnik(r.x + r.w - s, r.y + s, s, r.h - 2 * s)};
@@ -27,16 +28,17 @@ void prstenec(SDL_Surface* okno, const SDL_Rect& r, Uint32 barva) {
 }
 } // namespace
 
-void ramecekpole(SDL_Surface* okno, int x, int y) {
+void ramecekpole(SDL_Surface* okno, const SDL_Rect& ctverec) {
     if (okno == nullptr) {
         return;
     }
     const Rgb b = BARVA_RAMECKU_POLE;
-    prstenec(okno, obdelnik(x, y, 34, 34), SDL_MapRGB(okno->format, b.r, b.g, b.b));
+    prstenec(okno, ctverec, SDL_MapRGB(okno->format, b.r, b.g, b.b));
 }
 
-SDL_Rect oblastramecku(const SDL_Rect& t) {
-    const int o = 2 * SIRKA_RAMECKU;
+SDL_Rect oblastramecku(const SDL_Rect& tlacitko) {
+    const SDL_Rect t = naokno(tlacitko);
+    const int o = 2 * delka(SIRKA_RAMECKU);
     return obdelnik(t.x - o, t.y - o, t.w + 2 * o, t.h + 2 * o);
 }
 

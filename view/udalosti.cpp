@@ -1,4 +1,6 @@
 #include "view/udalosti.h"
+#include "view/meritko.h"
+#include "view/okno.h"
 #include "view/ukonceni.h"
 #include "view/zobrazeni.h"
 
@@ -42,6 +44,11 @@ bool cekejnaudalost(SDL_Event& udalost) {
             return false;
         }
         if (SDL_PollEvent(&udalost) == 1) {
+            if (zpracujokno(udalost)) {
+                continue; // the window's own: drawn again at its new size
+            }
+            // A press hits what the window shows under the pointer.
+            prevedmys(udalost);
             if (posluchac.udalost != nullptr && posluchac.udalost(udalost)) {
                 continue;
             }

@@ -1,6 +1,8 @@
 // The web version's counterpart of udalosti.cpp: the game runs in a browser
 // page on Emscripten's SDL 1.2, which draws on the page's canvas.
 #include "model/prestavka.h"
+#include "view/meritko.h"
+#include "view/okno.h"
 #include "view/udalosti.h"
 #include "view/zobrazeni.h"
 
@@ -57,6 +59,10 @@ bool cekejnaudalost(SDL_Event& udalost) {
         // Whatever waits must be on the screen before the game sleeps.
         ukaznevyrizene();
         if (SDL_PollEvent(&udalost) == 1) {
+            if (zpracujokno(udalost)) {
+                continue;
+            }
+            prevedmys(udalost);
             return true;
         }
         spidovstupu();

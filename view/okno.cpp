@@ -1,0 +1,133 @@
+#include "view/okno.h"
+#include "view/meritko.h"
+#include "view/meritkoplochy.h"
+#include "view/plocha.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+void (*prekresleni)() = nullptr;
+
+// The screen's size as SDL found it before the window opened: the size of
+// full screen, without a change of the screen's mode, and the most any
+// window is ever given.
+int obrazovkaw = 0;
+int obrazovkah = 0;
+bool menitelne = false;
+bool celaobrazovka = false;
+bool f11drzeno = false;   // a held key repeats: one press, one change
+int oknow = SIRKA_NAVRHU; // the window's size outside full screen
+int oknoh = VYSKA_NAVRHU;
+
+Uint32 priznaky(bool cela) {
+    // Drawn in memory and shown by the game itself, double-buffered where the
+    // hardware allows, as ever.
+    Uint32 p = SDL_HWSURFACE | SDL_DOUBLEBUF;
+    if (menitelne) {
+        p |= cela ? SDL_FULLSCREEN : SDL_RESIZABLE;
+    }
+    return p;
+}
+
+// The window at w x h, the scale set for it; null if SDL fails.
+SDL_Surface* nastavrezim(int w, int h, bool cela) {
+    if (obrazovkaw > 0 && obrazovkah > 0) {
+        w = std::min(w, obrazovkaw);
+        h = std::min(h, obrazovkah);
+    }
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    SDL_Surface* okno = SDL_SetVideoMode(w, h, 32, priznaky(cela));
+    if (okno != nullptr) {
+        nastavmeritko(meritkookna(okno->w, okno->h));
+    }
+    return okno;
+}
+
+void prekresli() {
+    if (prekresleni != nullptr) {
+        prekresleni();
+    }
+}
+} // namespace
+
+SDL_Surface* otevriokno() {
+    if (const SDL_VideoInfo* info = SDL_GetVideoInfo()) {
+        obrazovkaw = info->current_w;
+        obrazovkah = info->current_h;
+    }
+    const Plocha plocha = zjistiplochu();
+    menitelne = plocha.menitelne;
+    std::string varovani;
+    double s = meritkoplochy(plocha.gdkscale.empty() ? nullptr : plocha.gdkscale.c_str(),
+                             plocha.xftdpi.empty() ? nullptr : plocha.xftdpi.c_str(), varovani);
+    if (!varovani.empty()) {
+        std::fprintf(stderr, "%s, meritko %g\n", varovani.c_str(), s);
+    }
+    s = meritkovplose(s, plocha.sirka > 0 ? plocha.sirka : obrazovkaw,
+                      plocha.vyska > 0 ? plocha.vyska : obrazovkah);
+    oknow = std::max(1, static_cast<int>(std::lround(SIRKA_NAVRHU * s)));
+    oknoh = std::max(1, static_cast<int>(std::lround(VYSKA_NAVRHU * s)));
+    // The design's own size keeps its own scale exactly.
+    if (std::fabs(s - 1.0) < 1e-9) {
+        oknow = SIRKA_NAVRHU;
+        oknoh = VYSKA_NAVRHU;
+    }
+    return nastavrezim(oknow, oknoh, false);
+}
+
+void nastavprekresleni(void (*prekresli)()) {
+    prekresleni = prekresli;
+}
+
+bool zpracujokno(const SDL_Event& udalost) {
+    if (udalost.type == SDL_VIDEORESIZE) {
+        // A run of resizes (a drag) is drawn once, at the last size.
+        SDL_Event posledni = udalost;
+        SDL_Event dalsi;
+        while (SDL_PeepEvents(&dalsi, 1, SDL_GETEVENT, SDL_VIDEORESIZEMASK) == 1) {
+            posledni = dalsi;
+        }
+        if (celaobrazovka || !menitelne) {
+            return true;
+        }
+        const SDL_Surface* ted = SDL_GetVideoSurface();
+        if (ted != nullptr && ted->w == posledni.resize.w && ted->h == posledni.resize.h) {
+            return true;
+        }
+        if (nastavrezim(posledni.resize.w, posledni.resize.h, false) != nullptr) {
+            if (const SDL_Surface* okno = SDL_GetVideoSurface()) {
+                oknow = okno->w;
+                oknoh = okno->h;
+            }
+        } else {
+            // What SDL could not give, the window it had can still show.
+            nastavrezim(oknow, oknoh, false);
+        }
+        prekresli();
+        return true;
+    }
+    if (udalost.type == SDL_KEYUP && udalost.key.keysym.sym == SDLK_F11) {
+        f11drzeno = false;
+        return menitelne;
+    }
+    if (udalost.type == SDL_KEYDOWN && udalost.key.keysym.sym == SDLK_F11 && menitelne) {
+        if (f11drzeno || obrazovkaw <= 0 || obrazovkah <= 0) {
+            return true;
+        }
+        f11drzeno = true;
+        celaobrazovka = !celaobrazovka;
+        SDL_Surface* okno = celaobrazovka ? nastavrezim(obrazovkaw, obrazovkah, true)
+                                          : nastavrezim(oknow, oknoh, false);
+        if (okno == nullptr) {
+            celaobrazovka = false;
+            nastavrezim(oknow, oknoh, false);
+        }
+        prekresli();
+        return true;
+    }
+    return false;
+}
