@@ -65,6 +65,7 @@ constexpr std::size_t NEJVIC_OZNAMENI = 32;
 Aplikace* prekreslovana = nullptr;
 
 void prekreslihru() {
+    obrazovka = SDL_GetVideoSurface();
     if (prekreslovana != nullptr) {
         prekresli(*prekreslovana);
     }
@@ -136,7 +137,6 @@ void vykreslitlacitka(const Aplikace& app) {
 }
 
 void prekresli(Aplikace& app) {
-    obrazovka = SDL_GetVideoSurface();
     // The fonts open again at the new scale's sizes.
     pismo.reset();
     nastavpismo();

@@ -51,8 +51,8 @@ bool inicializace();
 void nastavpismo();
 void napis(const char* text, int x, int y);
 void vykreslitlacitka(const Aplikace& app);
-// The whole picture again, on the window as it now is, at its scale: the
-// board, the buttons, the promotion dialog while it is open, the frame.
+// The whole picture again on `obrazovka` at the scale set for it: the board,
+// the buttons, the promotion dialog while it is open, the frame.
 void prekresli(Aplikace& app);
 // The first game, drawn with its buttons; the shell is then ready for events.
 void spust(Aplikace& app);

@@ -9,11 +9,11 @@ set -euo pipefail
 
 # Building the game and playing it.
 game=(build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev libx11-dev libspeechd-dev
-  libdbus-1-dev)
+  libdbus-1-dev fonts-dejavu-core)
 packages=(
   "${game[@]}"
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils x11-xkb-utils
+  xvfb xdotool imagemagick x11-utils x11-xkb-utils x11-xserver-utils
   dbus-daemon python3-dbus python3-gi
   valgrind clang libclang-rt-dev python3 desktop-file-utils
   debhelper dpkg-dev fakeroot lintian appstream

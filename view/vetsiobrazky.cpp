@@ -85,8 +85,15 @@ Povrch zvetseny(SDL_Surface* zdroj, int n) {
     return p;
 }
 
+constexpr int NEJMENSI_FIGURKA = 8;
+
 void nakresliglyfy(const SDL_Surface* vzor) {
     drzene.zglyfu = true;
+    // A square a few pixels wide holds no drawing of a piece: the bitmap
+    // shrunk is all it can show.
+    if (drzene.strana < NEJMENSI_FIGURKA) {
+        return;
+    }
     SadaObrazu sada;
     std::string chyba;
     if (!nakreslisadu(PISMO_FIGUREK, drzene.strana, sada, chyba)) {

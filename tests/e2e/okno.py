@@ -58,7 +58,7 @@ KLAVESY = dict(
     j=44, s=39, v=55, x=53,
     Up=111, Down=116, Left=113, Right=114,
     Tab=23, Return=36, KP_Enter=104, space=65,
-    Shift_L=50, Num_Lock=77, Caps_Lock=66, F2=68, F5=71,
+    Shift_L=50, Num_Lock=77, Caps_Lock=66, F2=68, F5=71, F11=95,
     **{str(c): 9 + c for c in range(1, 10)},
     **{"0": 19},
     **{"kp%d" % c: k for c, k in zip(range(10), (90, 87, 88, 89, 83, 84, 85, 79, 80, 81))},
@@ -162,24 +162,26 @@ def diagram(obraz):
 class Snimek:
     """A screenshot of the window as raw RGB bytes."""
 
-    def __init__(self, data):
-        if len(data) != SIRKA * VYSKA * 3:
+    def __init__(self, data, sirka=SIRKA, vyska=VYSKA):
+        if len(data) != sirka * vyska * 3:
             raise Selhani(
                 "screenshot has %d bytes, not those of an %dx%d window"
-                % (len(data), SIRKA, VYSKA)
+                % (len(data), sirka, vyska)
             )
         self.data = data
+        self.sirka = sirka
+        self.vyska = vyska
 
     def __eq__(self, jiny):
         return isinstance(jiny, Snimek) and self.data == jiny.data
 
     def pixel(self, x, y):
-        i = (y * SIRKA + x) * 3
+        i = (y * self.sirka + x) * 3
         return self.data[i : i + 3]
 
     def radek(self, y, x0, x1):
         """Pixels x0..x1-1 of screen row y."""
-        return self.data[(y * SIRKA + x0) * 3 : (y * SIRKA + x1) * 3]
+        return self.data[(y * self.sirka + x0) * 3 : (y * self.sirka + x1) * 3]
 
     def blok(self, x, y, w=POLE, h=POLE):
         return b"".join(self.radek(y + i, x, x + w) for i in range(h))
@@ -313,6 +315,21 @@ def nastav_rozlozeni(displej, rozlozeni, env):
         )
 
 
+def nastav_zdroje(displej, zdroje, env):
+    """Loads X resources ("Xft.dpi: 192") into the server, as a desktop's
+    settings daemon does, before the game connects."""
+    vysledek = subprocess.run(
+        ["xrdb", "-display", displej, "-load", "-"],
+        input=zdroje.encode(),
+        env=env,
+        stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE,
+        timeout=CEKANI,
+    )
+    if vysledek.returncode != 0:
+        raise Selhani("xrdb failed: " + vysledek.stderr.decode(errors="replace"))
+
+
 def _zemri_s_rodicem():
     # Runs in the child before exec: SIGKILL when this script dies, however.
     ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
@@ -325,8 +342,21 @@ class Hra:
     """The real game running in its own Xvfb, in a temporary working
     directory that holds links to the assets."""
 
-    def __init__(self, binarka, aktiva, jmeno, prostredi=None, rozlozeni=None, okno=True):
+    def __init__(
+        self,
+        binarka,
+        aktiva,
+        jmeno,
+        prostredi=None,
+        rozlozeni=None,
+        okno=True,
+        obrazovka="1024x768",
+        zdroje=None,
+    ):
         self.binarka = os.path.abspath(binarka)
+        self.obrazovka = obrazovka  # the X server's screen, WxH
+        self.zdroje = zdroje  # X resources (xrdb) set before the game starts
+        self.rozmer = (SIRKA, VYSKA)  # the window's size its screenshots have
         self.cekat_na_okno = okno  # False: the game is started, its window not awaited
         self.rozlozeni = rozlozeni  # keyboard layout set before the game starts
         self.zamereno = False
@@ -387,7 +417,7 @@ class Hra:
                     str(zapis),
                     "-screen",
                     "0",
-                    "1024x768x24",
+                    self.obrazovka + "x24",
                     "-nolisten",
                     "tcp",
                     # Without it the server resets whenever its last client
@@ -424,6 +454,8 @@ class Hra:
         self.env["SDL_VIDEODRIVER"] = "x11"
         if self.rozlozeni:
             nastav_rozlozeni(self.displej, self.rozlozeni, self.env)
+        if self.zdroje is not None:
+            nastav_zdroje(self.displej, self.zdroje, self.env)
         self.env_hry = dict(self.env, **self.prostredi)
         self.vystup = open(os.path.join(self.adresar, "vystup.log"), "wb")
         self.proces = subprocess.Popen(
@@ -573,7 +605,8 @@ class Hra:
             self.nastroj(
                 ["import", "-window", str(self.okno), "-depth", "8", "rgb:-"],
                 binarne=True,
-            )
+            ),
+            *self.rozmer,
         )
 
     def uloz_snimek(self, cesta):
