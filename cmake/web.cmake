@@ -7,6 +7,8 @@
 #   sachy.data                            the bitmaps and a.txt, the game's working directory
 #   free.ttf, free.ttf.LICENSE            the captions' font (the characters the game
 #                                         draws), registered by the page, and its licence
+#   figurky.ttf, figurky.ttf.LICENSE      the chess glyphs of DejaVu Sans, which the game
+#                                         draws the pieces from at the device's resolution
 #   manifest.webmanifest, sachy-*.png     installing the page like an app
 #   sw.js                                 the service worker that keeps the site for offline play
 #   *.gz, *.br                            compressed copies, for servers that send them
@@ -58,11 +60,21 @@ find_program(SACHY_BROTLI brotli NO_CMAKE_FIND_ROOT_PATH)
 if(NOT SACHY_BROTLI)
   message(WARNING "brotli not found (Debian: brotli): the site gets no .br copies")
 endif()
+# The pieces' font: Debian's DejaVu Sans (fonts-dejavu-core), its licence
+# beside it on the site.
+set(SACHY_PISMO_FIGUREK /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(SACHY_LICENCE_FIGUREK /usr/share/doc/fonts-dejavu-core/copyright)
+foreach(soubor ${SACHY_PISMO_FIGUREK} ${SACHY_LICENCE_FIGUREK})
+  if(NOT EXISTS ${soubor})
+    message(FATAL_ERROR "The web site needs ${soubor} (Debian: fonts-dejavu-core)")
+  endif()
+endforeach()
 set(SACHY_TEXTY ${PROJECT_SOURCE_DIR}/app/shell.cpp ${PROJECT_SOURCE_DIR}/view/promena.cpp)
 add_custom_command(TARGET sachy POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSITE=${SACHY_WEB_SITE} -DVERZE=${PROJECT_VERSION}
     "-DSTRANKA=${SACHY_WEB_STRANKA}" -DSABLONA=${PROJECT_SOURCE_DIR}/web/sw.js.in
     -DPISMO=${PROJECT_SOURCE_DIR}/assets/free.ttf "-DTEXTY=${SACHY_TEXTY}"
+    -DPISMO_FIGUREK=${SACHY_PISMO_FIGUREK} -DLICENCE_FIGUREK=${SACHY_LICENCE_FIGUREK}
     -DPYFTSUBSET=${SACHY_PYFTSUBSET} -DGZIP=${SACHY_GZIP} -DBROTLI=${SACHY_BROTLI}
     -P ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
   VERBATIM)

@@ -5,7 +5,8 @@
 # their contents, the name of its cache, and puts compressed copies beside the
 # files.
 # cmake -DSITE=dir -DVERZE=x.y.z -DSTRANKA="file;file" -DSABLONA=sw.js.in
-#   -DPISMO=free.ttf -DTEXTY="source;source" -DPYFTSUBSET=pyftsubset -DGZIP=zopfli|gzip
+#   -DPISMO=free.ttf -DPISMO_FIGUREK=DejaVuSans.ttf -DLICENCE_FIGUREK=copyright
+#   -DTEXTY="source;source" -DPYFTSUBSET=pyftsubset -DGZIP=zopfli|gzip
 #   [-DBROTLI=brotli] -P web_site.cmake
 file(COPY ${STRANKA} DESTINATION ${SITE})
 
@@ -70,10 +71,21 @@ if(vysledek)
   message(FATAL_ERROR "fontTools could not cut ${PISMO} down")
 endif()
 
+# The pieces' glyphs, U+2654..U+265F of DejaVu Sans, from which the game
+# draws the pieces at the size the device shows them (view/glyf_web.cpp),
+# as on the desktop from the whole font.
+execute_process(COMMAND ${PYFTSUBSET} ${PISMO_FIGUREK} --unicodes=U+2654-265F
+    --output-file=${SITE}/figurky.ttf --layout-features= --no-hinting --desubroutinize --drop-tables+=FFTM
+  RESULT_VARIABLE vysledek)
+if(vysledek)
+  message(FATAL_ERROR "fontTools could not cut ${PISMO_FIGUREK} down")
+endif()
+configure_file(${LICENCE_FIGUREK} ${SITE}/figurky.ttf.LICENSE COPYONLY)
+
 set(soubory "")
 set(obsah "")
 set(VSECHNY index.html stranka.js rozvrzeni.js pristupnost.js manifest.webmanifest sachy.js sachy.wasm
-  sachy.data free.ttf free.ttf.LICENSE sachy-64.png sachy-128.png sachy-192.png sachy-512.png)
+  sachy.data free.ttf free.ttf.LICENSE figurky.ttf figurky.ttf.LICENSE sachy-64.png sachy-128.png sachy-192.png sachy-512.png)
 foreach(jmeno ${VSECHNY})
   if(NOT EXISTS ${SITE}/${jmeno})
     message(FATAL_ERROR "the site lacks ${jmeno}")

@@ -6,6 +6,7 @@
 #include "podpora.h"
 #include "spusteny_shell.h"
 #include "view/figurky.h"
+#include "view/glyf.h"
 #include "view/meritko.h"
 #include "view/meritkoplochy.h"
 #include "view/ramecek.h"

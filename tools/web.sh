@@ -39,8 +39,9 @@ instaluj() {
 
 # Debian's emscripten brings Debian's Node.js; a Node.js installed some other
 # way (a machine image's, say) is used as it is, and npm with it.
-# fontTools cuts the captions' font down; zopfli and brotli compress the site.
-potreby=(emscripten cmake python3 fonttools zopfli brotli)
+# fontTools cuts the captions' font and the pieces' (DejaVu Sans) down; zopfli and
+# brotli compress the site.
+potreby=(emscripten cmake python3 fonttools zopfli brotli fonts-dejavu-core)
 command -v node >/dev/null || potreby+=(nodejs)
 if [ "$prikaz" = test ] || [ "$prikaz" = bench ]; then
   command -v npm >/dev/null || potreby+=(npm)

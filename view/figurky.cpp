@@ -1,12 +1,9 @@
 #include "view/figurky.h"
 #include "model/sachovnice.h"
-
-#include <SDL_ttf.h>
+#include "view/glyf.h"
 
 #include <algorithm>
 #include <cstring>
-
-const char PISMO_FIGUREK[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 namespace {
 
@@ -20,53 +17,6 @@ const Barva CERNA_VYPLN = {34, 30, 28};
 
 // Coverage of one glyph, 0..255 per pixel, on a square's grid.
 using Maska = std::vector<int>;
-
-// A rendered glyph: its coverage as SDL_ttf lays it out and the box of its ink.
-struct Glyf {
-    int w = 0, h = 0;
-    std::vector<int> pokryti;
-    int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // inclusive; x1 < x0 when there is no ink
-};
-
-bool vykresli(TTF_Font* pismo, Uint16 znak, Glyf& glyf) {
-    const Uint16 text[2] = {znak, 0};
-    SDL_Color bila = {255, 255, 255, 0};
-    SDL_Surface* povrch = TTF_RenderUNICODE_Blended(pismo, text, bila);
-    if (!povrch) {
-        return false;
-    }
-    if (povrch->format->BytesPerPixel != 4) {
-        SDL_FreeSurface(povrch);
-        return false;
-    }
-    SDL_LockSurface(povrch);
-    glyf.w = povrch->w;
-    glyf.h = povrch->h;
-    glyf.pokryti.assign(static_cast<size_t>(glyf.w * glyf.h), 0);
-    glyf.x0 = glyf.w;
-    glyf.y0 = glyf.h;
-    glyf.x1 = -1;
-    glyf.y1 = -1;
-    for (int y = 0; y < glyf.h; ++y) {
-        const Uint8* radek = static_cast<const Uint8*>(povrch->pixels) + y * povrch->pitch;
-        for (int x = 0; x < glyf.w; ++x) {
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, radek + x * 4, 4);
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(pixel, povrch->format, &r, &g, &b, &a);
-            glyf.pokryti[static_cast<size_t>(y * glyf.w + x)] = a;
-            if (a > 0) {
-                glyf.x0 = std::min(glyf.x0, x);
-                glyf.x1 = std::max(glyf.x1, x);
-                glyf.y0 = std::min(glyf.y0, y);
-                glyf.y1 = std::max(glyf.y1, y);
-            }
-        }
-    }
-    SDL_UnlockSurface(povrch);
-    SDL_FreeSurface(povrch);
-    return true;
-}
 
 // Places a glyph on a square of side n with its top left pixel at (dx, dy).
 Maska umisti(const Glyf& glyf, int n, int dx, int dy) {
@@ -154,20 +104,27 @@ void natri(ObrazPole& obraz, const Maska& maska, Barva barva) {
 
 // Piece letters in the order of the glyphs: king, queen, rook, bishop, knight, pawn.
 const char FIGURY[] = "kqrbnp";
-const Uint16 BILY_KRAL = 0x2654; // outline glyphs; the filled ones follow 6 later
+const int BILY_KRAL = 0x2654; // outline glyphs; the filled ones follow 6 later
 
 struct Sada {
     Glyf obrys[6], vypln[6];
 };
 
 // 1 when the font has the set, 0 when it lacks a glyph, -1 when rendering failed.
-int nactisadu(TTF_Font* pismo, Sada& sada) {
+int nactisadu(const std::string& cesta, int pt, Sada& sada, std::string& chyba) {
+    std::vector<int> znaky;
+    for (int i = 0; i < 12; ++i) {
+        znaky.push_back(BILY_KRAL + i);
+    }
+    std::vector<Glyf> glyfy;
+    if (!vykresliznaky(cesta, pt, znaky, glyfy, chyba)) {
+        return -1;
+    }
     for (int i = 0; i < 6; ++i) {
-        if (!vykresli(pismo, static_cast<Uint16>(BILY_KRAL + i), sada.obrys[i]) ||
-            !vykresli(pismo, static_cast<Uint16>(BILY_KRAL + 6 + i), sada.vypln[i])) {
-            return -1;
-        }
+        sada.obrys[i] = std::move(glyfy[static_cast<size_t>(i)]);
+        sada.vypln[i] = std::move(glyfy[static_cast<size_t>(i + 6)]);
         if (sada.vypln[i].x1 < 0) {
+            chyba = cesta + ": no chess glyphs";
             return 0;
         }
     }
@@ -188,16 +145,7 @@ bool vejdese(const Sada& sada, int n) {
 
 // The set at a point size: 1 fits, 0 does not, -1 the font failed.
 int zkusvelikost(const std::string& cesta, int pt, int n, Sada& sada, std::string& chyba) {
-    TTF_Font* pismo = TTF_OpenFont(cesta.c_str(), pt);
-    if (!pismo) {
-        chyba = cesta + ": " + TTF_GetError();
-        return -1;
-    }
-    TTF_SetFontHinting(pismo, TTF_HINTING_NORMAL);
-    const int nacteno = nactisadu(pismo, sada);
-    TTF_CloseFont(pismo);
-    if (nacteno != 1) {
-        chyba = cesta + (nacteno == 0 ? ": no chess glyphs" : ": " + std::string(TTF_GetError()));
+    if (nactisadu(cesta, pt, sada, chyba) != 1) {
         return -1;
     }
     return vejdese(sada, n) ? 1 : 0;

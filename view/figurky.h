@@ -23,10 +23,8 @@ struct ObrazPole {
 // dark over it; a black piece gets the filled glyph painted dark, so the
 // glyph's holes stay light as detail lines. All arithmetic is on integers, so
 // the same font and the same FreeType give the same pixels on every run.
-// SDL_ttf must be initialised. False, with the reason in `chyba`, when the font
+// SDL_ttf must be initialised. `pismo` is PISMO_FIGUREK (view/glyf.h) or
+// another font with the chess glyphs. False, with the reason in `chyba`, when the font
 // cannot be opened or has no chess glyphs that fit.
 using SadaObrazu = std::array<ObrazPole, 26>;
 bool nakreslisadu(const std::string& pismo, int strana, SadaObrazu& sada, std::string& chyba);
-
-// Where Debian's DejaVu Sans lies: the font the shipped bitmaps are drawn from.
-extern const char PISMO_FIGUREK[];

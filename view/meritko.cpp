@@ -30,13 +30,12 @@ bool nactverci(int x0, int y0, int sloupce, int radky, int x, int y, int& i, int
 }
 } // namespace
 
-Meritko meritkookna(int w, int h) {
+Meritko meritkookna(int w, int h, int vyrezw, int vyrezh) {
     Meritko m;
-    m.s = std::clamp(
-        std::min(static_cast<double>(w) / SIRKA_NAVRHU, static_cast<double>(h) / VYSKA_NAVRHU),
-        NEJMENSI, NEJVETSI);
-    m.ox = std::max(0, static_cast<int>((w - std::lround(SIRKA_NAVRHU * m.s)) / 2));
-    m.oy = std::max(0, static_cast<int>((h - std::lround(VYSKA_NAVRHU * m.s)) / 2));
+    m.s = std::clamp(std::min(static_cast<double>(w) / vyrezw, static_cast<double>(h) / vyrezh),
+                     NEJMENSI, NEJVETSI);
+    m.ox = std::max(0, static_cast<int>((w - std::lround(vyrezw * m.s)) / 2));
+    m.oy = std::max(0, static_cast<int>((h - std::lround(vyrezh * m.s)) / 2));
     return m;
 }
 

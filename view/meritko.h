@@ -18,8 +18,10 @@ struct Meritko {
     int oy = 0;
 };
 
-// The scale that shows the whole design in a window of w x h pixels, centred.
-Meritko meritkookna(int w, int h);
+// The scale that shows the whole design in a window of w x h pixels, centred;
+// or of its top left `vyrezw` x `vyrezh` pixels (a page shows only the part
+// of the design that holds anything, not the black beyond it).
+Meritko meritkookna(int w, int h, int vyrezw = SIRKA_NAVRHU, int vyrezh = VYSKA_NAVRHU);
 
 void nastavmeritko(const Meritko& m);
 const Meritko& meritko();

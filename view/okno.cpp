@@ -10,6 +10,7 @@
 
 namespace {
 void (*prekresleni)() = nullptr;
+constexpr int NEJVETSI_STRANA = 8192;
 
 // The screen's size as SDL found it before the window opened: the size of
 // full screen, without a change of the screen's mode, and the most any
@@ -21,6 +22,8 @@ bool celaobrazovka = false;
 bool f11drzeno = false;   // a held key repeats: one press, one change
 int oknow = SIRKA_NAVRHU; // the window's size outside full screen
 int oknoh = VYSKA_NAVRHU;
+int vyrezw = SIRKA_NAVRHU; // the part of the design the window shows
+int vyrezh = VYSKA_NAVRHU;
 
 Uint32 priznaky(bool cela) {
     // Drawn in memory and shown by the game itself, double-buffered where the
@@ -34,15 +37,16 @@ Uint32 priznaky(bool cela) {
 
 // The window at w x h, the scale set for it; null if SDL fails.
 SDL_Surface* nastavrezim(int w, int h, bool cela) {
-    if (obrazovkaw > 0 && obrazovkah > 0) {
+    if (menitelne && obrazovkaw > 0 && obrazovkah > 0) {
         w = std::min(w, obrazovkaw);
         h = std::min(h, obrazovkah);
     }
-    w = std::max(w, 1);
-    h = std::max(h, 1);
+    // A page's canvas: as large as browsers draw a canvas at all.
+    w = std::clamp(w, 1, NEJVETSI_STRANA);
+    h = std::clamp(h, 1, NEJVETSI_STRANA);
     SDL_Surface* okno = SDL_SetVideoMode(w, h, 32, priznaky(cela));
     if (okno != nullptr) {
-        nastavmeritko(meritkookna(okno->w, okno->h));
+        nastavmeritko(meritkookna(okno->w, okno->h, vyrezw, vyrezh));
     }
     return okno;
 }
@@ -61,6 +65,8 @@ SDL_Surface* otevriokno() {
     }
     const Plocha plocha = zjistiplochu();
     menitelne = plocha.menitelne;
+    vyrezw = plocha.vyrezw;
+    vyrezh = plocha.vyrezh;
     std::string varovani;
     double s = meritkoplochy(plocha.gdkscale.empty() ? nullptr : plocha.gdkscale.c_str(),
                              plocha.xftdpi.empty() ? nullptr : plocha.xftdpi.c_str(), varovani);
@@ -69,12 +75,15 @@ SDL_Surface* otevriokno() {
     }
     s = meritkovplose(s, plocha.sirka > 0 ? plocha.sirka : obrazovkaw,
                       plocha.vyska > 0 ? plocha.vyska : obrazovkah);
-    oknow = std::max(1, static_cast<int>(std::lround(SIRKA_NAVRHU * s)));
-    oknoh = std::max(1, static_cast<int>(std::lround(VYSKA_NAVRHU * s)));
+    if (plocha.meritko > 0) {
+        s = std::min(plocha.meritko, 24.0);
+    }
+    oknow = std::max(1, static_cast<int>(std::lround(vyrezw * s)));
+    oknoh = std::max(1, static_cast<int>(std::lround(vyrezh * s)));
     // The design's own size keeps its own scale exactly.
     if (std::fabs(s - 1.0) < 1e-9) {
-        oknow = SIRKA_NAVRHU;
-        oknoh = VYSKA_NAVRHU;
+        oknow = vyrezw;
+        oknoh = vyrezh;
     }
     return nastavrezim(oknow, oknoh, false);
 }
@@ -91,7 +100,8 @@ bool zpracujokno(const SDL_Event& udalost) {
         while (SDL_PeepEvents(&dalsi, 1, SDL_GETEVENT, SDL_VIDEORESIZEMASK) == 1) {
             posledni = dalsi;
         }
-        if (celaobrazovka || !menitelne) {
+        // A page sizes its canvas itself; a window full screen keeps the screen's size.
+        if (celaobrazovka) {
             return true;
         }
         const SDL_Surface* ted = SDL_GetVideoSurface();

@@ -45,7 +45,6 @@ Plocha zjistiplochu() {
     if (d == nullptr) {
         return p;
     }
-    p.mazdroje = true;
     if (const char* zdroje = XResourceManagerString(d)) {
         XrmInitialize();
         XrmDatabase db = XrmGetStringDatabase(zdroje);

@@ -4,13 +4,17 @@
 #include <string>
 
 struct Plocha {
-    std::string gdkscale;  // the text of GDK_SCALE; empty when unset
-    std::string xftdpi;    // the text of the X resource Xft.dpi; empty when unset
-    bool mazdroje = false; // whether Xft.dpi could be asked for at all
-    int sirka = 0;         // the usable area (without panels), 0 when unknown
+    std::string gdkscale; // the text of GDK_SCALE; empty when unset
+    std::string xftdpi;   // the text of the X resource Xft.dpi; empty when unset
+    double meritko = 0;   // a scale given outright (a page's), 0 when none
+    // The part of the 800 x 600 design the window shows from its top left
+    // corner: all of it on the desktop; on a page what its parts copy.
+    int vyrezw = 800;
+    int vyrezh = 600;
+    int sirka = 0; // the usable area (without panels), 0 when unknown
     int vyska = 0;
-    // Whether the window can be resized and put full screen by the game's
-    // own key; a page's canvas is sized by the page.
+    // Whether the player resizes the window and puts it full screen with the
+    // game's own key; a page's canvas is sized by the page alone.
     bool menitelne = false;
 };
 

@@ -1,6 +1,7 @@
 #include "view/vetsiobrazky.h"
 #include "model/sachovnice.h"
 #include "view/figurky.h"
+#include "view/glyf.h"
 #include "view/meritko.h"
 
 #include <cstdio>

@@ -26,7 +26,7 @@
   }
 
   // The game's files, loaded side by side; the progress line adds them up.
-  var soubory = ["sachy.wasm", "sachy.data", "free.ttf"];
+  var soubory = ["sachy.wasm", "sachy.data", "free.ttf", "figurky.ttf"];
   var nacteno = {};
   var velikost = {};
 
@@ -113,11 +113,23 @@
     });
   }
 
+  // The chess glyphs the game draws the pieces from at the device's
+  // resolution; a name that needs no quotes in CSS, in every engine.
+  function zaregistrujfigurky(data) {
+    var pismo = new FontFace("sachyfigurky", data);
+    return pismo.load().then(function () { document.fonts.add(pismo); }, function () {
+      throw new Error("Písmo figurek se nepodařilo použít. Zkuste stránku načíst znovu.");
+    });
+  }
+
   function spusthru(wasm, data) {
     return new Promise(function (hotovo, selhani) {
       var prvni = true;
       window.Module = {
         canvas: platno,
+        // The scale the page has laid the parts out for: the game opens its
+        // canvas at it (view/plocha_web.cpp).
+        sachyMeritko: window.SachyRozvrzeni.meritko(),
         // The keys pressed on the page's squares and buttons (pristupnost.js);
         // SDL would otherwise take every key of the page from the browser.
         keyboardListeningElement: plocha,
@@ -155,7 +167,7 @@
         // Called by the game each time it waits for the player: what the
         // game has drawn goes to the parts the page shows.
         cekani: function () {
-          window.SachyRozvrzeni.prekresli();
+          window.SachyRozvrzeni.prekresli(window.Module);
           window.SachyPristupnost.cekani();
           if (prvni) {
             prvni = false;
@@ -183,7 +195,9 @@
   }
 
   Promise.all(soubory.map(nactisoubor)).then(function (obsah) {
-    return zaregistrujpismo(obsah[2]).then(function () { return spusthru(obsah[0], obsah[1]); });
+    return Promise.all([zaregistrujpismo(obsah[2]), zaregistrujfigurky(obsah[3])]).then(function () {
+      return spusthru(obsah[0], obsah[1]);
+    });
   }).then(function () {
     // The game names its window on the desktop, which here is the page's
     // tab; the tab keeps the game's name.

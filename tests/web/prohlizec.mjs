@@ -200,17 +200,18 @@ export async function platno(stranka) {
   return Buffer.from(b64, "base64");
 }
 
-// A point of the game (800 x 600) on the page: the page shows parts of the
-// game's canvas on canvases of their own (their origin on the game's surface
-// in data-x and data-y), each at whatever size fits. `sirka` and `vyska` are the
+// A point of the game's design (800 x 600) on the page: the page shows parts
+// of the game's canvas on canvases of their own (their place in the design in
+// data-x, data-y, data-w and data-h), each at whatever size fits. `sirka` and `vyska` are the
 // size the part holding the point is shown at.
 export async function naplatne(stranka, x, y) {
   const bod = await stranka.evaluate((x, y) => {
     for (const c of document.querySelectorAll("canvas[data-x]")) {
       const x0 = Number(c.dataset.x), y0 = Number(c.dataset.y);
-      if (x < x0 || y < y0 || x >= x0 + c.width || y >= y0 + c.height) continue;
+      const w = Number(c.dataset.w), h = Number(c.dataset.h);
+      if (x < x0 || y < y0 || x >= x0 + w || y >= y0 + h) continue;
       const b = c.getBoundingClientRect();
-      return { x: b.left + ((x - x0) * b.width) / c.width, y: b.top + ((y - y0) * b.height) / c.height,
+      return { x: b.left + ((x - x0) * b.width) / w, y: b.top + ((y - y0) * b.height) / h,
         sirka: b.width, vyska: b.height };
     }
     return null;

@@ -99,7 +99,7 @@ function stahni(adresa, kodovani) {
 }
 
 export async function telefony(stranka, kontrola, p) {
-  const { adresa, otevri, dokonceno, pocetcekani, ocekavej, zakladni, tahni, snimek: snimekcesta, site,
+  const { adresa, navrh, otevri, dokonceno, pocetcekani, ocekavej, zakladni, tahni, snimek: snimekcesta, site,
     spustweb, prohlizec, vynechej, omezeni, rozlozeno } = p;
   const velikosti = [];
 
@@ -139,7 +139,7 @@ export async function telefony(stranka, kontrola, p) {
         const { o, skript } = await s2.evaluate(() => {
           const zaznamy = performance.getEntriesByType("resource");
           return {
-            o: zaznamy.filter((e) => /(sachy\.(wasm|data|js)|free\.ttf)$/.test(e.name))
+            o: zaznamy.filter((e) => /(sachy\.(wasm|data|js)|free\.ttf|figurky\.ttf)$/.test(e.name))
               .map((e) => ({ jmeno: e.name.replace(/.*\//, ""), kdo: e.initiatorType,
                 prenos: e.encodedBodySize, obsah: e.decodedBodySize, zacatek: e.startTime })),
             skript: zaznamy.find((e) => /stranka\.js$/.test(e.name)).responseEnd,
@@ -149,7 +149,7 @@ export async function telefony(stranka, kontrola, p) {
         // script (held back by the server) had arrived: sachy.js by its
         // preload link, the rest by the head's fetch().
         const wasm = o.find((e) => e.jmeno === "sachy.wasm");
-        if (o.length !== 4 || new Set(o.map((e) => e.jmeno)).size !== 4 || !(wasm.prenos < wasm.obsah / 2) ||
+        if (o.length !== 5 || new Set(o.map((e) => e.jmeno)).size !== 5 || !(wasm.prenos < wasm.obsah / 2) ||
             o.some((e) => !(e.zacatek < skript) || (e.jmeno === "sachy.js") !== (e.kdo === "link"))) {
           throw new Error(JSON.stringify({ o, skript }));
         }
@@ -168,7 +168,7 @@ export async function telefony(stranka, kontrola, p) {
     const s2 = await prohlizec.newPage();
     try {
       await s2.setViewport({ width: 800, height: 632 });
-      await otevri(s2, prosty.adresa);
+      await otevri(s2, prosty.adresa + "?meritko=1");
       const { hlavicky } = await stahni(prosty.adresa + "sachy.wasm", "br, gzip");
       if (hlavicky["content-encoding"]) throw new Error(JSON.stringify(hlavicky));
       await ocekavej(s2, zakladni());
@@ -274,7 +274,7 @@ export async function telefony(stranka, kontrola, p) {
     await kontrola(`${nazev}: board, buttons and promotion found on the screen, tapped, device turned`, async () => {
       if (pomer !== 1 && prohlizec.nemuze.mobil) vynechej("mobil");
       await nastav(w, h, pomer);
-      await otevri(stranka, adresa);
+      await otevri(stranka, navrh);
       await stranka.evaluate(() => { window.beznacteni = true; });
       const min = { pole, tlacitko };
       let { deska, tlacitka, drive } = await zmer(w, h, pomer, min);
@@ -323,7 +323,7 @@ export async function telefony(stranka, kontrola, p) {
 
   await kontrola("phones: taps neither zoom, scroll nor select; a long press opens no menu", async () => {
     await nastav(390, 664, 1);
-    await otevri(stranka, adresa);
+    await otevri(stranka, navrh);
     const s = await snimek(stranka);
     const deska = najdidesku(s, 1);
     for (let i = 0; i < 3; i++) {

@@ -14,6 +14,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { createRequire } from "node:module";
 import { telefony } from "./telefony.mjs";
+import { meritka } from "./meritko.mjs";
 import { klikni, naplatne, necinnost, otevri, platno, pocetcekani, podil, dokonceno, rozlozeno,
   spustprohlizec, spustweb, stiskni, zastaraly }
   from "./prohlizec.mjs";
@@ -197,7 +198,11 @@ stranka.on("console", (m) => {
   if (m.type() === "error") chyby.push(`console: ${m.text()} (during: ${probiha})`);
 });
 await stranka.setViewport({ width: 800, height: 632 });
-const prvni = await otevri(stranka, web.adresa);
+// The checks of the game's pixels against its bitmaps read a page whose game
+// draws the design's own pixels; what the page draws at the device's
+// resolution is checked apart (meritko.mjs).
+const NAVRH = web.adresa + "?meritko=1";
+const prvni = await otevri(stranka, NAVRH);
 console.log(`first board ${prvni.toFixed(0)} ms after navigation`);
 
 await kontrola("page: Czech with diacritics, titled, our favicon, manifest, progress line gone", async () => {
@@ -453,7 +458,7 @@ async function audit(stranka) {
 
 await kontrola("keyboard only, two players: moves typed (Enter, Space, keypad digits, the Czech layout's ě for 2), " +
   "a promotion in the dialog by Tab, a screen reader's focus, arrows and Space, castling, \"Otočit\" by Space", async () => {
-  await otevri(stranka, web.adresa, "reload");
+  await otevri(stranka, NAVRH, "reload");
   await stiskni(stranka, ["Tab", "Tab", "Tab", "Enter"]);
   let deska = zakladni();
   await overpristupne(stranka, deska, true, TLACITKA[1]);
@@ -540,7 +545,7 @@ for (const dotykem of [false, true]) {
     "button and on the dialog's piece the next keys go on from there", async () => {
     if (dotykem && prohlizec.nemuze.dotyk) vynechej("dotyk");
     await stranka.setViewport({ width: 800, height: 632, hasTouch: dotykem });
-    await otevri(stranka, web.adresa, "reload");
+    await otevri(stranka, NAVRH, "reload");
     const stisk = (x, y) => klikni(stranka, x, y, dotykem);
     const naPole = (n) => stisk(...stred(n, otoceno));
     let deska = zakladni(), otoceno = true;
@@ -606,7 +611,7 @@ await rozlozeno(stranka);
 // Last: it ends with the focus outside the page, which a browser keeps over a reload.
 await kontrola("keyboard only, one player: the first Tab on the board, both buttons' names, e2e4 typed and " +
   "the book's reply announced, \"Otočit\" by Enter, a knight moved by arrows on the turned board", async () => {
-  await otevri(stranka, web.adresa, "reload");
+  await otevri(stranka, NAVRH, "reload");
   await audit(stranka);
   await stiskni(stranka, ["Tab"]);
   let o = await pristupne(stranka);
@@ -709,11 +714,14 @@ await kontrola("300 new games without growth of the wasm heap", async () => {
   return `${(po / 1048576).toFixed(0)} MB before and after`;
 });
 
+// The page at the device's resolution on every kind of screen.
+await meritka(stranka, kontrola, { adresa: web.adresa, otevri, rozlozeno, klikni, prohlizec, vynechej, omezeni });
+
 // Phones and tablets, then the desktop again for the checks below.
-await telefony(stranka, kontrola, { adresa: web.adresa, otevri, dokonceno, pocetcekani, ocekavej, zakladni,
+await telefony(stranka, kontrola, { adresa: web.adresa, navrh: NAVRH, otevri, dokonceno, pocetcekani, ocekavej, zakladni,
   tahni, snimek, site, spustweb, prohlizec, vynechej, omezeni, rozlozeno });
 await stranka.setViewport({ width: 800, height: 632 });
-await otevri(stranka, web.adresa);
+await otevri(stranka, NAVRH);
 
 await kontrola("offline reload, and a new version replaces the kept one", async () => {
   await stranka.evaluate(async () => {
@@ -724,7 +732,7 @@ await kontrola("offline reload, and a new version replaces the kept one", async 
   const port = web.address().port;
   web.closeAllConnections();
   await new Promise((r) => web.close(r));
-  await otevri(stranka, web.adresa, "reload");
+  await otevri(stranka, NAVRH, "reload");
   await ocekavej(stranka, zakladni());
   await tahy(stranka, ["e2e4"]);
   await ocekavej(stranka, tahni(zakladni(), "e2e4"));

@@ -1,0 +1,68 @@
+// The browser's counterpart of glyf.cpp: Emscripten's SDL_ttf draws text
+// with the page's canvas and has no coverage of single characters, so the
+// page's canvas draws them here itself, in the family the page registered.
+#include "view/glyf.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+const char PISMO_FIGUREK[] = "sachyfigurky";
+
+namespace {
+// The character drawn white at `pt` pixels to the em on a transparent square
+// of side `strana`, its baseline three quarters down, its origin a quarter in;
+// the alpha of every pixel into `pokryti`. 0 when the family is not loaded
+// (the canvas would quietly use another font).
+EM_JS(int, znaknaplatne, (const char* rodina, int pt, int znak, int strana, unsigned char* pokryti),
+      {
+          var jmeno = UTF8ToString(rodina);
+          if (!document.fonts ||
+              !document.fonts.check(pt + "px " + jmeno, String.fromCharCode(znak))) {
+              return 0;
+          }
+          var platno =
+              Module["platnoZnaku"] || (Module["platnoZnaku"] = document.createElement("canvas"));
+          platno.width = strana;
+          platno.height = strana;
+          var k = platno.getContext("2d", {willReadFrequently : true});
+          k.clearRect(0, 0, strana, strana);
+          k.font = pt + "px " + jmeno;
+          k.textBaseline = "alphabetic";
+          k.fillStyle = "#fff";
+          k.fillText(String.fromCharCode(znak), Math.round(strana / 4), Math.round(strana * 3 / 4));
+          var data = k.getImageData(0, 0, strana, strana).data;
+          for (var i = 0; i < strana * strana; i++) {
+              HEAPU8[pokryti + i] = data[i * 4 + 3];
+          }
+          return 1;
+      });
+} // namespace
+
+bool vykresliznaky(const std::string& pismo, int pt, const std::vector<int>& znaky,
+                   std::vector<Glyf>& glyfy, std::string& chyba) {
+    const int strana = 2 * pt;
+    std::vector<unsigned char> pokryti(static_cast<size_t>(strana * strana));
+    glyfy.assign(znaky.size(), Glyf{});
+    for (size_t i = 0; i < znaky.size(); ++i) {
+        if (!znaknaplatne(pismo.c_str(), pt, znaky[i], strana, pokryti.data())) {
+            chyba = "the page has no font " + pismo;
+            return false;
+        }
+        Glyf& g = glyfy[i];
+        g.w = g.h = strana;
+        g.pokryti.assign(pokryti.begin(), pokryti.end());
+        g.x0 = g.y0 = strana;
+        for (int y = 0; y < strana; ++y) {
+            for (int x = 0; x < strana; ++x) {
+                if (pokryti[static_cast<size_t>(y * strana + x)] > 0) {
+                    g.x0 = std::min(g.x0, x);
+                    g.x1 = std::max(g.x1, x);
+                    g.y0 = std::min(g.y0, y);
+                    g.y1 = std::max(g.y1, y);
+                }
+            }
+        }
+    }
+    return true;
+}
