@@ -3,7 +3,12 @@
 #include "app/most.h"
 #include "app/shell.h"
 #include "model/sachovnice.h"
+#include "view/figurky.h"
+#include "view/glyf.h"
+#include "view/meritko.h"
+#include "view/okno.h"
 #include "view/udalosti.h"
+#include "view/vetsiobrazky.h"
 #include "view/zobrazeni.h"
 
 #include <benchmark/benchmark.h>
@@ -11,13 +16,13 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -27,16 +32,34 @@
 
 namespace {
 
+// The design's 800 x 600 window, at the design's scale; a benchmark that
+// gave the window another size has put it back.
 SDL_Surface* okno() {
-    static SDL_Surface* s = [] {
+    static const bool otevreno = [] {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         if (chdir(SACHY_ASSETS) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0) {
             std::abort();
         }
         TTF_Init();
-        return SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
+        return SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF) != nullptr;
     }();
+    return otevreno ? SDL_GetVideoSurface() : nullptr;
+}
+
+// The window at `procent` % of the design's size, the drawing's scale set for
+// it; and back at the design's.
+SDL_Surface* oknovmeritku(int procent) {
+    okno();
+    const int w = 800 * procent / 100, h = 600 * procent / 100;
+    SDL_Surface* s = SDL_SetVideoMode(w, h, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    nastavmeritko(meritkookna(w, h));
     return s;
+}
+void zpetnanavrh() {
+    pismo.reset();
+    uvolnivetsiobrazky();
+    SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    nastavmeritko(Meritko{});
 }
 
 // A position from 8 strings of row 7 down to row 0 ('.' empty, PNBRQK White,
@@ -188,6 +211,133 @@ void BM_ClickCompletingAMove(benchmark::State& stav) {
 }
 BENCHMARK(BM_ClickCompletingAMove)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// A press on the middle of grid square (radek, sloupec) where the window
+// shows it, handed over as the wait does, at any scale.
+void stisknivokne(Aplikace& app, int radek, int sloupec) {
+    const SDL_Rect r = app.hra->mistopole({radek, sloupec});
+    SDL_Event udalost{};
+    udalost.type = SDL_MOUSEBUTTONDOWN;
+    udalost.button.button = SDL_BUTTON_LEFT;
+    udalost.button.x = static_cast<Uint16>(r.x + r.w / 2);
+    udalost.button.y = static_cast<Uint16>(r.y + r.h / 2);
+    prevedmys(udalost);
+    zpracujudalost(app, udalost);
+}
+
+// The click that completes a move in a window at `procent` % of the design's
+// size, the whole picture drawn at that scale (100: the design's own).
+void BM_ClickAtScale(benchmark::State& stav) {
+    Aplikace app;
+    obrazovka = oknovmeritku(static_cast<int>(stav.range(0)));
+    spust(app);
+    app.hra->knihovna.clear();
+    popisovladace(stav);
+    ukaznevyrizene();
+    for (auto _ : stav) {
+        stav.PauseTiming();
+        stisknivokne(app, 0, 1);
+        ukaznevyrizene();
+        SDL_Delay(20);
+        stav.ResumeTiming();
+        stisknivokne(app, 2, 2);
+        ukaznevyrizene();
+        stav.PauseTiming();
+        vratjezdce(app);
+        stav.ResumeTiming();
+    }
+    app.hra.reset();
+    zpetnanavrh();
+}
+BENCHMARK(BM_ClickAtScale)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
+// The library's own cost of putting a whole window of that size on the
+// screen, with nothing drawn: the floor of every redraw at that size.
+void BM_BarePresent(benchmark::State& stav) {
+    SDL_Surface* s = oknovmeritku(static_cast<int>(stav.range(0)));
+    popisovladace(stav);
+    for (auto _ : stav) {
+        jakohrac(stav);
+        ukazcele(s);
+    }
+    zpetnanavrh();
+}
+BENCHMARK(BM_BarePresent)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
+// A window resized by the player from the design's size to `procent` % of
+// it: the new window, the pieces drawn at the new side (first for that side)
+// and the whole picture on the screen. The way back is not timed.
+void BM_ResizeRedraw(benchmark::State& stav) {
+    okno();
+    obrazovka = otevriokno();
+    Aplikace app;
+    spust(app);
+    popisovladace(stav);
+    ukaznevyrizene();
+    const int procent = static_cast<int>(stav.range(0));
+    const auto zmena = [](int w, int h) {
+        SDL_Event u{};
+        u.type = u.resize.type = SDL_VIDEORESIZE;
+        u.resize.w = w;
+        u.resize.h = h;
+        zpracujokno(u);
+        ukaznevyrizene();
+    };
+    for (auto _ : stav) {
+        stav.PauseTiming();
+        zmena(800, 600);
+        uvolnivetsiobrazky();
+        SDL_Delay(20);
+        stav.ResumeTiming();
+        zmena(800 * procent / 100, 600 * procent / 100);
+    }
+    app.hra.reset();
+    zpetnanavrh();
+}
+BENCHMARK(BM_ResizeRedraw)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Drawing the 26 pictures from the glyphs at a side (in pixels), which a
+// window does once for each new side it is shown at.
+void BM_PiecesAtSide(benchmark::State& stav) {
+    okno();
+    SadaObrazu sada;
+    std::string chyba;
+    for (auto _ : stav) {
+        if (!nakreslisadu(PISMO_FIGUREK, static_cast<int>(stav.range(0)), sada, chyba)) {
+            stav.SkipWithError(chyba.c_str());
+        }
+    }
+}
+BENCHMARK(BM_PiecesAtSide)->Arg(34)->Arg(68)->Arg(102)->Arg(146)->Unit(benchmark::kMillisecond);
+
+// The library's own cost of a resize: the window set to `procent` % of the
+// design's size and put on the screen with nothing drawn (the way back is
+// not timed): the floor of BM_ResizeRedraw.
+void BM_BareResize(benchmark::State& stav) {
+    okno();
+    popisovladace(stav);
+    const int procent = static_cast<int>(stav.range(0));
+    for (auto _ : stav) {
+        stav.PauseTiming();
+        SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_RESIZABLE);
+        SDL_Delay(20);
+        stav.ResumeTiming();
+        ukazcele(SDL_SetVideoMode(800 * procent / 100, 600 * procent / 100, 32,
+                                  SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_RESIZABLE));
+    }
+    zpetnanavrh();
+}
+BENCHMARK(BM_BareResize)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 SDL_Event klavesa(SDLKey sym, Uint8 typ = SDL_KEYDOWN) {
     SDL_Event udalost{};
     udalost.type = udalost.key.type = typ;
@@ -280,7 +430,7 @@ BENCHMARK(BM_KeyAgainstClick)->Unit(benchmark::kMillisecond)->Iterations(100);
 // of its own: what speech-dispatcher's client meets from a service that is
 // busy or far away. Each connection is served on a thread of its own.
 class PomalaRec {
-public:
+  public:
     PomalaRec() {
         cesta_ = "/tmp/sachy-bench-rec-" + std::to_string(getpid()) + ".sock";
         unlink(cesta_.c_str());
@@ -304,7 +454,7 @@ public:
     }
     std::string adresa() const { return "unix_socket:" + cesta_; }
 
-private:
+  private:
     static void obsluz(int klient) {
         FILE* f = fdopen(klient, "r+");
         char radek[4096];
@@ -316,7 +466,8 @@ private:
         while (std::fgets(radek, sizeof radek, f) != nullptr) {
             if (std::strncmp(radek, "SPEAK", 5) == 0) {
                 odpovez("230 OK RECEIVING DATA\r\n");
-                while (std::fgets(radek, sizeof radek, f) != nullptr && std::strcmp(radek, ".\r\n") != 0) {
+                while (std::fgets(radek, sizeof radek, f) != nullptr &&
+                       std::strcmp(radek, ".\r\n") != 0) {
                 }
                 odpovez("225-1\r\n225 OK MESSAGE QUEUED\r\n");
             } else if (std::strstr(radek, "CLIENT_NAME") != nullptr) {

@@ -15,7 +15,7 @@ echo "== dummy video driver =="
 SDL_VIDEODRIVER=dummy "$build/bench/sachy_bench" "${reps[@]}"
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 2560x1920x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
@@ -26,7 +26,7 @@ for knihovna in classic compat; do
   cesta=""
   [ "$knihovna" = compat ] && cesta=$compat
   LD_LIBRARY_PATH=$cesta DISPLAY=$display SDL_VIDEODRIVER=x11 "$build/bench/sachy_bench" \
-    "${reps[@]}" --benchmark_filter='Redraw|Click|Key|Promotion|Construct' \
+    "${reps[@]}" --benchmark_filter='Redraw|Click|Key|Promotion|Construct|Scale|Present|Resize' \
     --benchmark_out="$build/x11-$knihovna.json" --benchmark_out_format=json
 done
 

@@ -151,25 +151,55 @@ int zkusvelikost(const std::string& cesta, int pt, int n, Sada& sada, std::strin
     return vejdese(sada, n) ? 1 : 0;
 }
 
-// The largest point size, counting down from twice the side, whose pieces fit
-// the square. A large side starts near its answer: the ink grows in step
-// with the point size.
-int velikostpisma(const std::string& cesta, int n, Sada& sada, std::string& chyba) {
-    int pt = 2 * n;
-    if (n > 40) {
-        const int odhad = zkusvelikost(cesta, n, n, sada, chyba);
-        if (odhad < 0) {
+// For a large side, the largest point size whose pieces fit, found from near
+// its answer: the ink grows in step with the point size, so one set drawn at
+// the side's own size tells where to look. Each try draws twelve glyphs.
+int velikostodhadem(const std::string& cesta, int n, Sada& sada, std::string& chyba) {
+    if (zkusvelikost(cesta, n, n, sada, chyba) < 0) {
+        return 0;
+    }
+    int inkoust = 1;
+    for (const Glyf* g : {sada.obrys, sada.vypln}) {
+        for (int i = 0; i < 6; ++i) {
+            inkoust = std::max({inkoust, g[i].x1 - g[i].x0 + 1, g[i].y1 - g[i].y0 + 1});
+        }
+    }
+    int pt = std::clamp(n * (n - 2 * OKRAJ) / inkoust, 5, 2 * n);
+    int vysledek = zkusvelikost(cesta, pt, n, sada, chyba);
+    if (vysledek < 0) {
+        return 0;
+    }
+    if (vysledek == 1) {
+        // Up while the next size still fits; the last that fit is kept.
+        Sada posledni = sada;
+        while (pt < 2 * n && (vysledek = zkusvelikost(cesta, pt + 1, n, sada, chyba)) == 1) {
+            posledni = sada;
+            ++pt;
+        }
+        if (vysledek < 0) {
             return 0;
         }
-        int sirka = 1;
-        for (const Glyf* g : {sada.obrys, sada.vypln}) {
-            for (int i = 0; i < 6; ++i) {
-                sirka = std::max({sirka, g[i].x1 - g[i].x0 + 1, g[i].y1 - g[i].y0 + 1});
-            }
-        }
-        pt = std::min(2 * n, n * (n - 2 * OKRAJ) / sirka + 4);
+        sada = std::move(posledni);
+        return pt;
     }
-    for (; pt > 4; --pt) {
+    // Down until a size fits.
+    while (--pt > 4) {
+        vysledek = zkusvelikost(cesta, pt, n, sada, chyba);
+        if (vysledek != 0) {
+            return vysledek == 1 ? pt : 0;
+        }
+    }
+    chyba = cesta + ": the chess glyphs do not fit";
+    return 0;
+}
+
+// The largest point size, counting down from twice the side, whose pieces fit
+// the square; a large side starts near its answer.
+int velikostpisma(const std::string& cesta, int n, Sada& sada, std::string& chyba) {
+    if (n > 40) {
+        return velikostodhadem(cesta, n, sada, chyba);
+    }
+    for (int pt = 2 * n; pt > 4; --pt) {
         const int vysledek = zkusvelikost(cesta, pt, n, sada, chyba);
         if (vysledek < 0) {
             return 0;

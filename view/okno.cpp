@@ -59,11 +59,16 @@ void prekresli() {
 } // namespace
 
 SDL_Surface* otevriokno() {
-    if (const SDL_VideoInfo* info = SDL_GetVideoInfo()) {
+    const Plocha plocha = zjistiplochu();
+    // The screen as the X server has it; else as SDL found it, which is the
+    // desktop's only before the first window.
+    obrazovkaw = plocha.obrazovkaw;
+    obrazovkah = plocha.obrazovkah;
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if ((obrazovkaw <= 0 || obrazovkah <= 0) && info != nullptr) {
         obrazovkaw = info->current_w;
         obrazovkah = info->current_h;
     }
-    const Plocha plocha = zjistiplochu();
     menitelne = plocha.menitelne;
     vyrezw = plocha.vyrezw;
     vyrezh = plocha.vyrezh;

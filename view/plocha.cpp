@@ -58,9 +58,11 @@ Plocha zjistiplochu() {
             XrmDestroyDatabase(db);
         }
     }
+    p.obrazovkaw = DisplayWidth(d, DefaultScreen(d));
+    p.obrazovkah = DisplayHeight(d, DefaultScreen(d));
     if (!pracovniplocha(d, p.sirka, p.vyska)) {
-        p.sirka = DisplayWidth(d, DefaultScreen(d));
-        p.vyska = DisplayHeight(d, DefaultScreen(d));
+        p.sirka = p.obrazovkaw;
+        p.vyska = p.obrazovkah;
     }
     XCloseDisplay(d);
     return p;

@@ -13,6 +13,8 @@ struct Plocha {
     int vyrezh = 600;
     int sirka = 0; // the usable area (without panels), 0 when unknown
     int vyska = 0;
+    int obrazovkaw = 0; // the whole screen, 0 when unknown
+    int obrazovkah = 0;
     // Whether the player resizes the window and puts it full screen with the
     // game's own key; a page's canvas is sized by the page alone.
     bool menitelne = false;

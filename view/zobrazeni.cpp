@@ -1,4 +1,5 @@
 #include "view/zobrazeni.h"
+#include "view/meritko.h"
 
 #include <algorithm>
 
@@ -23,7 +24,11 @@ void ukazoblast(SDL_Surface* okno, SDL_Rect oblast) {
         return;
     }
     nevyrizene = true;
-    if (dvabuffery(okno)) {
+    // At another scale than the design's a click's several parts go to the
+    // screen together, with the whole window before the game waits: on
+    // sdl12-compat each part shown alone costs a present of the whole
+    // window, and that grows with the window.
+    if (dvabuffery(okno) || !jezakladni()) {
         return;
     }
     // Updating outside the window is an X protocol error on classic SDL.

@@ -6,7 +6,8 @@
 // at most once a frame, so a part shown shortly after another may wait for a
 // later update. Before the game waits for the player, `ukaznevyrizene` sends
 // the whole window once, which every SDL 1.2 shows at once: the screen then
-// holds exactly what the window surface holds.
+// holds exactly what the window surface holds. At any other scale than the
+// design's the parts wait for that too.
 #pragma once
 
 #include <SDL.h>
