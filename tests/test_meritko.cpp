@@ -13,6 +13,7 @@
 #include "view/vetsiobrazky.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -280,6 +281,23 @@ TEST_P(Meritka, APressOnAnyPixelOfASquareOrButtonHitsIt) {
 INSTANTIATE_TEST_SUITE_P(Okna, Meritka, ::testing::ValuesIn(OKNA), [](const auto& info) {
     return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
 });
+
+TEST(MeritkoVlastniObrazky, TheShippedBitmapsAreKnownByTheirBytes) {
+    // Redrawn bitmaps need their new prints in OTISKY_OBRAZKU, or every
+    // player would get them enlarged as if they were their own.
+    std::string tabulka;
+    bool shoda = true;
+    for (size_t i = 0; i < SOUBORY_OBRAZKU.size(); ++i) {
+        const std::string cesta = std::string(SACHY_ASSETS) + "/" + SOUBORY_OBRAZKU[i];
+        const std::uint64_t otisk = otisksouboru(cesta.c_str());
+        char radek[64];
+        std::snprintf(radek, sizeof radek, "0x%016llxull, // %s\n",
+                      static_cast<unsigned long long>(otisk), SOUBORY_OBRAZKU[i]);
+        tabulka += radek;
+        shoda = shoda && otisk == OTISKY_OBRAZKU[i];
+    }
+    EXPECT_TRUE(shoda) << "the prints of assets/ are now:\n" << tabulka;
+}
 
 TEST(MeritkoVlastniObrazky, APlayersOwnBitmapIsShownEnlargedNotReplaced) {
     namespace fs = std::filesystem;

@@ -3,7 +3,8 @@
 idle window over 10 s, and peak memory after 1, 100 and 1,000 new games.
 
 Usage: tools/measure.py BUILD/sachy ASSETS_DIR [runs]
-Prints one line per run and the medians."""
+Prints one line per run and the medians. With XFT_DPI set (288 is scale 3)
+the game runs on a 3840 x 2160 screen whose desktop asks for that scale."""
 
 import os
 import statistics
@@ -36,15 +37,22 @@ def pamet(pid, klic):
     raise KeyError(klic)
 
 
+DPI = int(os.environ.get("XFT_DPI", "0"))
+
+
 def jedno_mereni(binarka, aktiva):
-    with okno.Hra(binarka, aktiva, "mereni") as hra:
+    plocha = dict(obrazovka="3840x2160", zdroje="Xft.dpi: %d\n" % DPI) if DPI else {}
+    with okno.Hra(binarka, aktiva, "mereni", **plocha) as hra:
         pid = hra.proces.pid
+        meritko = DPI / 96 if DPI else 1
+        time.sleep(0.5)
+        hra.rozmer = hra.velikost()
         hra.ustal()
         t0 = cas_procesoru(pid)
         time.sleep(10)
         necinne = (cas_procesoru(pid) - t0) / 10 * 100
 
-        x, y, w, h = okno.DVA_HRACI
+        x, y, w, h = (round(v * meritko) for v in okno.DVA_HRACI)
 
         def nove_hry(kolik):
             okno.spust_prikaz(["xdotool", "mousemove", "--window", str(hra.okno), str(x + w // 2),

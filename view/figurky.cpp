@@ -1,4 +1,5 @@
 #include "view/figurky.h"
+#include "model/prestavka.h"
 #include "model/sachovnice.h"
 #include "view/glyf.h"
 
@@ -244,6 +245,8 @@ bool nakreslisadu(const std::string& pismo, int n, SadaObrazu& vysledek, std::st
     for (int p = 0; p < 2; ++p) {
         vysledek[slotsouboru(std::string(1, jmenopole[p]) + ".bmp")] = vyplnene(n, pole[p]);
         for (int i = 0; i < 6; ++i) {
+            // A slow phone's start stays in short steps (nothing after it).
+            prestavkapristartu();
             const Glyf& v = sada.vypln[i];
             const int dx = (n - (v.x1 - v.x0 + 1)) / 2 - v.x0;
             const Maska vypln = umisti(v, n, dx, dy);

@@ -1,6 +1,7 @@
 // The browser's counterpart of glyf.cpp: Emscripten's SDL_ttf draws text
 // with the page's canvas and has no coverage of single characters, so the
 // page's canvas draws them here itself, in the family the page registered.
+#include "model/prestavka.h"
 #include "view/glyf.h"
 
 #include <emscripten.h>
@@ -49,6 +50,8 @@ bool vykresliznaky(const std::string& pismo, int pt, const std::vector<int>& zna
             chyba = "the page has no font " + pismo;
             return false;
         }
+        // A slow phone's start stays in short steps: each glyph is a task.
+        prestavkapristartu();
         Glyf& g = glyfy[i];
         g.w = g.h = strana;
         g.pokryti.assign(pokryti.begin(), pokryti.end());

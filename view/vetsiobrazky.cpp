@@ -1,4 +1,5 @@
 #include "view/vetsiobrazky.h"
+#include "model/prestavka.h"
 #include "model/sachovnice.h"
 #include "view/figurky.h"
 #include "view/glyf.h"
@@ -22,15 +23,16 @@ const std::array<std::uint64_t, 26> OTISKY_OBRAZKU = {
 
 namespace {
 // What is held for one side: the pictures drawn from the glyphs (drawn once
-// per side, shared by every game) and each slot's picture for the game's
-// bitmap it was made from.
+// per side, shared by every game), a player's own bitmaps enlarged, and what
+// each slot shows for the game's bitmap it was chosen for.
 struct Drzene {
     int strana = 0;
     bool zglyfu = false; // the glyphs were drawn at this side
     bool glyfyselhaly = false;
     std::array<Povrch, 26> zglyfu_obrazy;
     std::array<const SDL_Surface*, 26> zdroj{};
-    std::array<Povrch, 26> obrazy;
+    std::array<Povrch, 26> obrazy;          // a player's own bitmaps, enlarged
+    std::array<SDL_Surface*, 26> vybrany{}; // what each slot shows at this side
 };
 Drzene drzene;
 
@@ -106,6 +108,7 @@ void nakresliglyfy(const SDL_Surface* vzor) {
         return;
     }
     for (size_t i = 0; i < sada.size(); ++i) {
+        prestavkapristartu();
         drzene.zglyfu_obrazy[i] = zobrazu(sada[i], vzor);
     }
 }
@@ -137,25 +140,24 @@ SDL_Surface* obrazekvestrane(const Sachovnice& hra, int slot, int strana) {
         drzene.strana = strana;
         drzene.glyfyselhaly = selhaly;
     }
-    if (drzene.zdroj[i] == zdroj && drzene.obrazy[i]) {
-        return drzene.obrazy[i].get();
+    if (drzene.zdroj[i] == zdroj && drzene.vybrany[i] != nullptr) {
+        return drzene.vybrany[i];
     }
     drzene.zdroj[i] = zdroj;
     drzene.obrazy[i].reset();
+    drzene.vybrany[i] = nullptr;
     if (otisksouboru(SOUBORY_OBRAZKU[i]) == OTISKY_OBRAZKU[i]) {
         if (!drzene.zglyfu) {
             nakresliglyfy(zdroj);
         }
-        if (drzene.zglyfu_obrazy[i]) {
-            // A copy: the game's slot may be refilled by another game later.
-            drzene.obrazy[i].reset(
-                SDL_ConvertSurface(drzene.zglyfu_obrazy[i].get(), zdroj->format, SDL_SWSURFACE));
-        }
+        // Drawn in the window's format already, and shared by every game.
+        drzene.vybrany[i] = drzene.zglyfu_obrazy[i].get();
     }
-    if (!drzene.obrazy[i]) {
+    if (drzene.vybrany[i] == nullptr) {
         drzene.obrazy[i] = zvetseny(zdroj, strana);
+        drzene.vybrany[i] = drzene.obrazy[i].get();
     }
-    return drzene.obrazy[i].get();
+    return drzene.vybrany[i];
 }
 
 void uvolnivetsiobrazky() {
