@@ -112,13 +112,14 @@ struct Sada {
 };
 
 // 1 when the font has the set, 0 when it lacks a glyph, -1 when rendering failed.
-int nactisadu(const std::string& cesta, int pt, Sada& sada, std::string& chyba) {
+int nactisadu(const std::string& cesta, int pt, Sada& sada, std::string& chyba,
+              bool jenrozmery = false) {
     std::vector<int> znaky;
     for (int i = 0; i < 12; ++i) {
         znaky.push_back(BILY_KRAL + i);
     }
     std::vector<Glyf> glyfy;
-    if (!vykresliznaky(cesta, pt, znaky, glyfy, chyba)) {
+    if (!vykresliznaky(cesta, pt, znaky, glyfy, chyba, jenrozmery)) {
         return -1;
     }
     for (int i = 0; i < 6; ++i) {
@@ -145,18 +146,22 @@ bool vejdese(const Sada& sada, int n) {
 }
 
 // The set at a point size: 1 fits, 0 does not, -1 the font failed.
-int zkusvelikost(const std::string& cesta, int pt, int n, Sada& sada, std::string& chyba) {
-    if (nactisadu(cesta, pt, sada, chyba) != 1) {
+int zkusvelikost(const std::string& cesta, int pt, int n, Sada& sada, std::string& chyba,
+                 bool jenrozmery = false) {
+    if (nactisadu(cesta, pt, sada, chyba, jenrozmery) != 1) {
         return -1;
     }
     return vejdese(sada, n) ? 1 : 0;
 }
 
-// For a large side, the largest point size whose pieces fit, found from near
-// its answer: the ink grows in step with the point size, so one set drawn at
-// the side's own size tells where to look. Each try draws twelve glyphs.
+// For a large side, a point size whose pieces fit, found from near the
+// largest: the ink grows in step with the point size, so one set drawn at the
+// side's own size tells where to look; the size found there is taken if it
+// fits, else the next smaller that does. Each try draws twelve glyphs.
 int velikostodhadem(const std::string& cesta, int n, Sada& sada, std::string& chyba) {
-    if (zkusvelikost(cesta, n, n, sada, chyba) < 0) {
+    // The search needs only the ink's boxes; the set is drawn whole once, at
+    // the size found.
+    if (zkusvelikost(cesta, n, n, sada, chyba, true) < 0) {
         return 0;
     }
     int inkoust = 1;
@@ -165,29 +170,16 @@ int velikostodhadem(const std::string& cesta, int n, Sada& sada, std::string& ch
             inkoust = std::max({inkoust, g[i].x1 - g[i].x0 + 1, g[i].y1 - g[i].y0 + 1});
         }
     }
-    int pt = std::clamp(n * (n - 2 * OKRAJ) / inkoust, 5, 2 * n);
-    int vysledek = zkusvelikost(cesta, pt, n, sada, chyba);
-    if (vysledek < 0) {
-        return 0;
-    }
-    if (vysledek == 1) {
-        // Up while the next size still fits; the last that fit is kept.
-        Sada posledni = sada;
-        while (pt < 2 * n && (vysledek = zkusvelikost(cesta, pt + 1, n, sada, chyba)) == 1) {
-            posledni = sada;
-            ++pt;
-        }
+    // Near enough: a point more would add less than a pixel to a piece.
+    for (int pt = std::clamp(n * (n - 2 * OKRAJ) / inkoust, 5, 2 * n); pt > 4; --pt) {
+        const int vysledek = zkusvelikost(cesta, pt, n, sada, chyba, true);
         if (vysledek < 0) {
             return 0;
         }
-        sada = std::move(posledni);
-        return pt;
-    }
-    // Down until a size fits.
-    while (--pt > 4) {
-        vysledek = zkusvelikost(cesta, pt, n, sada, chyba);
-        if (vysledek != 0) {
-            return vysledek == 1 ? pt : 0;
+        if (vysledek == 1) {
+            // Where measuring drew them anyway (the desktop), they are done.
+            const bool nakresleno = !sada.vypln[0].pokryti.empty();
+            return nakresleno || zkusvelikost(cesta, pt, n, sada, chyba) == 1 ? pt : 0;
         }
     }
     chyba = cesta + ": the chess glyphs do not fit";

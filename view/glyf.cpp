@@ -50,7 +50,7 @@ bool vykresli(TTF_Font* pismo, int znak, Glyf& glyf) {
 } // namespace
 
 bool vykresliznaky(const std::string& cesta, int pt, const std::vector<int>& znaky,
-                   std::vector<Glyf>& glyfy, std::string& chyba) {
+                   std::vector<Glyf>& glyfy, std::string& chyba, bool) {
     TTF_Font* pismo = TTF_OpenFont(cesta.c_str(), pt);
     if (!pismo) {
         chyba = cesta + ": " + TTF_GetError();

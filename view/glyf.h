@@ -13,10 +13,12 @@ struct Glyf {
 };
 
 // The characters at `pt` pixels to the em, all laid out from one origin, so
-// that their ink boxes compare. False, with the reason in `chyba`, when the
-// font cannot be used.
+// that their ink boxes compare. With `jenrozmery` only the ink boxes are
+// needed, which a browser measures without drawing (its boxes may be a pixel
+// larger than the ink); the desktop draws anyway. False, with the reason in
+// `chyba`, when the font cannot be used.
 bool vykresliznaky(const std::string& pismo, int pt, const std::vector<int>& znaky,
-                   std::vector<Glyf>& glyfy, std::string& chyba);
+                   std::vector<Glyf>& glyfy, std::string& chyba, bool jenrozmery = false);
 
 // The font of the pieces' glyphs: on the desktop Debian's DejaVu Sans, in a
 // browser the family the page registers from a cut of it.

@@ -38,11 +38,48 @@ EM_JS(int, znaknaplatne, (const char* rodina, int pt, int znak, int strana, unsi
           }
           return 1;
       });
+// The ink box of the character as the canvas measures it, laid out as
+// znaknaplatne lays it out: x0, y0, x1, y1 (inclusive) into `box`.
+EM_JS(int, rozmeryznaku, (const char* rodina, int pt, int znak, int strana, int* box), {
+    var jmeno = UTF8ToString(rodina);
+    if (!document.fonts || !document.fonts.check(pt + "px " + jmeno, String.fromCharCode(znak))) {
+        return 0;
+    }
+    var platno =
+        Module["platnoZnaku"] || (Module["platnoZnaku"] = document.createElement("canvas"));
+    var k = platno.getContext("2d", {willReadFrequently : true});
+    k.font = pt + "px " + jmeno;
+    k.textBaseline = "alphabetic";
+    var m = k.measureText(String.fromCharCode(znak));
+    var x = Math.round(strana / 4), y = Math.round(strana * 3 / 4);
+    HEAP32[(box >> 2)] = Math.floor(x - m.actualBoundingBoxLeft);
+    HEAP32[(box >> 2) + 1] = Math.floor(y - m.actualBoundingBoxAscent);
+    HEAP32[(box >> 2) + 2] = Math.ceil(x + m.actualBoundingBoxRight) - 1;
+    HEAP32[(box >> 2) + 3] = Math.ceil(y + m.actualBoundingBoxDescent) - 1;
+    return 1;
+});
 } // namespace
 
 bool vykresliznaky(const std::string& pismo, int pt, const std::vector<int>& znaky,
-                   std::vector<Glyf>& glyfy, std::string& chyba) {
+                   std::vector<Glyf>& glyfy, std::string& chyba, bool jenrozmery) {
     const int strana = 2 * pt;
+    if (jenrozmery) {
+        glyfy.assign(znaky.size(), Glyf{});
+        for (size_t i = 0; i < znaky.size(); ++i) {
+            int box[4];
+            if (!rozmeryznaku(pismo.c_str(), pt, znaky[i], strana, box)) {
+                chyba = "the page has no font " + pismo;
+                return false;
+            }
+            Glyf& g = glyfy[i];
+            g.w = g.h = strana;
+            g.x0 = box[0];
+            g.y0 = box[1];
+            g.x1 = box[2];
+            g.y1 = box[3];
+        }
+        return true;
+    }
     std::vector<unsigned char> pokryti(static_cast<size_t>(strana * strana));
     glyfy.assign(znaky.size(), Glyf{});
     for (size_t i = 0; i < znaky.size(); ++i) {

@@ -72,17 +72,15 @@ SDL_Surface* otevriokno() {
     menitelne = plocha.menitelne;
     vyrezw = plocha.vyrezw;
     vyrezh = plocha.vyrezh;
-    std::string varovani;
-    double s = meritkoplochy(plocha.gdkscale.empty() ? nullptr : plocha.gdkscale.c_str(),
-                             plocha.xftdpi.empty() ? nullptr : plocha.xftdpi.c_str(), varovani);
-    if (!varovani.empty()) {
-        std::fprintf(stderr, "%s, meritko %g\n", varovani.c_str(), s);
+    if (!plocha.varovani.empty()) {
+        std::fprintf(stderr, "%s, meritko %g\n", plocha.varovani.c_str(), plocha.meritko);
     }
-    s = meritkovplose(s, plocha.sirka > 0 ? plocha.sirka : obrazovkaw,
-                      plocha.vyska > 0 ? plocha.vyska : obrazovkah);
-    if (plocha.meritko > 0) {
-        s = std::min(plocha.meritko, 24.0);
-    }
+    // A desktop's scale shrinks to fit its screen; a page's is its own.
+    const double s =
+        plocha.menitelne
+            ? meritkovplose(plocha.meritko, plocha.sirka > 0 ? plocha.sirka : obrazovkaw,
+                            plocha.vyska > 0 ? plocha.vyska : obrazovkah)
+            : std::clamp(plocha.meritko > 0 ? plocha.meritko : 1.0, 1.0 / 64, 24.0);
     oknow = std::max(1, static_cast<int>(std::lround(vyrezw * s)));
     oknoh = std::max(1, static_cast<int>(std::lround(vyrezh * s)));
     // The design's own size keeps its own scale exactly.

@@ -1,5 +1,6 @@
 // The desktop's settings, read from the X server the game's window goes to.
 #include "view/plocha.h"
+#include "view/meritkoplochy.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -36,13 +37,12 @@ bool pracovniplocha(Display* d, int& w, int& h) {
 Plocha zjistiplochu() {
     Plocha p;
     p.menitelne = true;
-    if (const char* g = std::getenv("GDK_SCALE")) {
-        p.gdkscale = g;
-    }
+    std::string xftdpi;
     // A connection of our own, for the moment it takes to ask: SDL's opens
     // with the window, which is already too late for its size.
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr) {
+        p.meritko = meritkoplochy(std::getenv("GDK_SCALE"), nullptr, p.varovani);
         return p;
     }
     if (const char* zdroje = XResourceManagerString(d)) {
@@ -52,7 +52,7 @@ Plocha zjistiplochu() {
         XrmValue hodnota{};
         if (db != nullptr && XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &typ, &hodnota) &&
             hodnota.addr != nullptr) {
-            p.xftdpi = hodnota.addr; // a string resource ends with its NUL
+            xftdpi = hodnota.addr; // a string resource ends with its NUL
         }
         if (db != nullptr) {
             XrmDestroyDatabase(db);
@@ -65,5 +65,7 @@ Plocha zjistiplochu() {
         p.vyska = p.obrazovkah;
     }
     XCloseDisplay(d);
+    p.meritko = meritkoplochy(std::getenv("GDK_SCALE"), xftdpi.empty() ? nullptr : xftdpi.c_str(),
+                              p.varovani);
     return p;
 }

@@ -4,9 +4,10 @@
 #include <string>
 
 struct Plocha {
-    std::string gdkscale; // the text of GDK_SCALE; empty when unset
-    std::string xftdpi;   // the text of the X resource Xft.dpi; empty when unset
-    double meritko = 0;   // a scale given outright (a page's), 0 when none
+    // The scale asked for: the desktop's (view/meritkoplochy.h) or the
+    // page's; and what was wrong with a desktop's setting, for standard error.
+    double meritko = 1;
+    std::string varovani;
     // The part of the 800 x 600 design the window shows from its top left
     // corner: all of it on the desktop; on a page what its parts copy.
     int vyrezw = 800;

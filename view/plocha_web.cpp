@@ -10,11 +10,12 @@ EM_JS(double, meritkostranky, (), { return Module["sachyMeritko"] || 0; });
 
 Plocha zjistiplochu() {
     Plocha p;
-    p.meritko = meritkostranky();
+    const double stranky = meritkostranky();
+    p.meritko = stranky > 0 ? stranky : 1;
     // The board, the buttons (to x 550) and the promotion strip (to y 384):
     // the black beyond them would only cost the page memory at a large
     // scale. The design's own scale keeps its whole window, as it always was.
-    if (p.meritko != 1.0) {
+    if (stranky > 0 && stranky != 1.0) {
         p.vyrezw = 560;
         p.vyrezh = 390;
     }
