@@ -9,6 +9,7 @@
 #include "view/glyf.h"
 #include "view/meritko.h"
 #include "view/meritkoplochy.h"
+#include "view/okno.h"
 #include "view/ramecek.h"
 #include "view/vetsiobrazky.h"
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -281,6 +283,57 @@ TEST_P(Meritka, APressOnAnyPixelOfASquareOrButtonHitsIt) {
 INSTANTIATE_TEST_SUITE_P(Okna, Meritka, ::testing::ValuesIn(OKNA), [](const auto& info) {
     return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
 });
+
+TEST(MeritkoOkna, AResizeWithTheDialogOpenDrawsItAgainWhereItsPressesLand) {
+    ASSERT_NE(obrazovkatestu(), nullptr);
+    ASSERT_EQ(chdir(SACHY_ASSETS), 0);
+    vyprazdnifrontu();
+    // The window as the game opens it, resizable; the shell draws it again.
+    obrazovka = otevriokno();
+    ASSERT_NE(obrazovka, nullptr);
+    Aplikace app;
+    spust(app);
+    postavfen(*app.hra, "7k/P7/8/8/8/8/8/K7", true, "-");
+    app.hra->knihovna.clear();
+    // The player makes the window half as large while the dialog waits (the
+    // dummy driver's screen is the test window: no window outgrows it), then
+    // presses the knight where it is drawn now; a queen by key, should that
+    // press be lost, rather than a dialog that waits for ever.
+    SDL_Event zmena{};
+    zmena.type = zmena.resize.type = SDL_VIDEORESIZE;
+    zmena.resize.w = 400;
+    zmena.resize.h = 300;
+    SDL_PushEvent(&zmena);
+    SDL_Event stisk{};
+    stisk.type = SDL_MOUSEBUTTONDOWN;
+    stisk.button.button = SDL_BUTTON_LEFT;
+    stisk.button.x = VOLBY_X / 2 + 8; // the middle of the first piece at scale 1/2
+    stisk.button.y = VOLBY_Y / 2 + 8;
+    SDL_PushEvent(&stisk);
+    SDL_Event dama{};
+    dama.type = SDL_KEYDOWN;
+    dama.key.keysym.sym = SDLK_d;
+    dama.key.keysym.unicode = 'd';
+    SDL_PushEvent(&dama);
+
+    const SDL_Rect a7 = app.hra->mistopole({6, 0});
+    stisknipole(app, (a7.x - nax(34)) / stranapole(), (a7.y - nay(34)) / stranapole());
+    const SDL_Rect a8 = app.hra->mistopole({7, 0});
+    stisknipole(app, (a8.x - nax(34)) / stranapole(), (a8.y - nay(34)) / stranapole());
+
+    EXPECT_EQ(app.hra->pole[7][0]->typ, BILY_KUN);
+    ASSERT_NE(SDL_GetVideoSurface(), nullptr);
+    EXPECT_EQ(SDL_GetVideoSurface()->w, 400);
+    EXPECT_DOUBLE_EQ(meritko().s, 0.5);
+    // Drawn again at the new size: the board's squares as scale 1/2 puts them.
+    EXPECT_EQ(app.hra->mistopole({7, 0}).w, 17);
+    app.hra.reset();
+    nastavprekresleni(nullptr);
+    pismo.reset();
+    uvolnivetsiobrazky();
+    nastavmeritko(Meritko{});
+    vyprazdnifrontu();
+}
 
 TEST(MeritkoVlastniObrazky, TheShippedBitmapsAreKnownByTheirBytes) {
     // Redrawn bitmaps need their new prints in OTISKY_OBRAZKU, or every

@@ -302,11 +302,22 @@
     if (!window.matchMedia) {
       return;
     }
-    window.matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change",
-      function () {
-        rozloz();
-        hlidejpomer();
-      }, { once: true });
+    var dotaz = window.matchMedia("(resolution: " + window.devicePixelRatio + "dppx)");
+    var zmena = function () {
+      if (dotaz.removeEventListener) {
+        dotaz.removeEventListener("change", zmena);
+      } else {
+        dotaz.removeListener(zmena);
+      }
+      rozloz();
+      hlidejpomer();
+    };
+    // (Safari before 14 knows only the older addListener.)
+    if (dotaz.addEventListener) {
+      dotaz.addEventListener("change", zmena);
+    } else {
+      dotaz.addListener(zmena);
+    }
   }
   hlidejpomer();
   rozloz();
