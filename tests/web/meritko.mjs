@@ -71,8 +71,20 @@ function prectistranku(ocekavane) {
     skupina: document.getElementById("plocha").dataset.skupina, hra: [hra.width, hra.height] };
 }
 
-export async function meritka(stranka, kontrola, p) {
-  const { adresa, otevri, rozlozeno, klikni, prohlizec, vynechej, omezeni } = p;
+export async function meritka(hlavni, kontrola, p) {
+  const { adresa, otevri, rozlozeno, klikni, prohlizec, vynechej, omezeni, spustprohlizec } = p;
+  // WebKit's driver sets no device scale: a MiniBrowser of its own at each
+  // scale other than 1, started with GTK's GDK_SCALE.
+  const dalsi = new Map();
+  let stranka = hlavni;
+  async function strankapomeru(pomer) {
+    if (pomer === 1 || !prohlizec.nemuze.mobil) return hlavni;
+    if (!dalsi.has(pomer)) {
+      const b = await spustprohlizec(prohlizec.nazev, { pomer });
+      dalsi.set(pomer, { b, s: await b.newPage() });
+    }
+    return dalsi.get(pomer).s;
+  }
   // The start position by sides; after e2e4, and with the board turned.
   const start = {};
   for (const s of "abcdefgh") {
@@ -123,7 +135,9 @@ export async function meritka(stranka, kontrola, p) {
 
   for (const [nazev, w, h, pomer, dotyk] of OBRAZOVKY) {
     await kontrola(`${nazev}: every part at the device's resolution, the board the game's own drawing, presses land`, async () => {
-      if (pomer !== 1 && prohlizec.nemuze.mobil) vynechej("mobil");
+      // WebKit's window cannot be as narrow as an upright phone.
+      if (w < 450 && prohlizec.nemuze.uzke) vynechej("uzke");
+      stranka = await strankapomeru(pomer);
       await stranka.setViewport({ width: w, height: h, deviceScaleFactor: pomer, hasTouch: dotyk, isMobile: dotyk });
       await otevri(stranka, adresa);
       await nakreslenoostre();
@@ -144,6 +158,7 @@ export async function meritka(stranka, kontrola, p) {
 
   await kontrola("a device turned and the page zoomed: drawn again at the new resolution", async () => {
     if (prohlizec.nemuze.mobil) vynechej("mobil");
+    stranka = hlavni;
     await stranka.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
     await otevri(stranka, adresa);
     await nakreslenoostre();
@@ -161,4 +176,5 @@ export async function meritka(stranka, kontrola, p) {
     over(zvetseno, "zoomed");
     return `the board ${pred}, turned ${otoceno.casti.deska.w}, zoomed ${zvetseno.casti.deska.w} device px`;
   });
+  for (const { b } of dalsi.values()) await b.close();
 }

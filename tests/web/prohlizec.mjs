@@ -15,10 +15,11 @@ export const MOTORY = ["chromium", "firefox", "webkit"];
 // newPage() and close(); besides, its `nazev`, `verze`, `pid` (the root of its
 // process tree), `nemuze`: what its driver cannot do, with the reason, and
 // `potreba`: the version the test needs (see zastaraly).
-export async function spustprohlizec(motor = "chromium") {
+// `volby.pomer` starts WebKit at that device scale (the others set it per page).
+export async function spustprohlizec(motor = "chromium", volby = {}) {
   if (!MOTORY.includes(motor)) throw new Error(`no browser engine ${motor}: ${MOTORY.join(", ")}`);
   const modul = await import(`./${motor}.mjs`);
-  return Object.assign(await modul.spust(), { potreba: modul.POTREBA });
+  return Object.assign(await modul.spust(volby), { potreba: modul.POTREBA });
 }
 
 // A driver that does not know a command the checks send: the browser is

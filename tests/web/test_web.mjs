@@ -715,7 +715,8 @@ await kontrola("300 new games without growth of the wasm heap", async () => {
 });
 
 // The page at the device's resolution on every kind of screen.
-await meritka(stranka, kontrola, { adresa: web.adresa, otevri, rozlozeno, klikni, prohlizec, vynechej, omezeni });
+await meritka(stranka, kontrola, { adresa: web.adresa, otevri, rozlozeno, klikni, prohlizec, vynechej, omezeni,
+  spustprohlizec });
 
 // Phones and tablets, then the desktop again for the checks below.
 await telefony(stranka, kontrola, { adresa: web.adresa, navrh: NAVRH, otevri, dokonceno, pocetcekani, ocekavej, zakladni,

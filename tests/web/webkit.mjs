@@ -247,11 +247,11 @@ class Stranka {
         r.style.height = arguments[1] + "px";`, width, height);
       await d.switchTo().frame(0);
       if (w < width || h < height) throw new Error(`the window is ${w} x ${h}, not ${width} x ${height}`);
-      this.#rozmer = { width, height, ramec: true };
+      this.#rozmer = { width, height, deviceScaleFactor: this.#p.pomer, ramec: true };
       return;
     }
     this.#ramec = null;
-    this.#rozmer = { width, height };
+    this.#rozmer = { width, height, deviceScaleFactor: this.#p.pomer };
     if ((w === width && h === height && !isMobile) || !adresa.startsWith("http")) {
       if (bylramec) await this.goto(adresa);
       return;
@@ -335,12 +335,13 @@ async function zmenokno(d, sirkaokna, vyskaokna, width, height) {
 
 // Starts Xvfb, WebKitWebDriver and through it a MiniBrowser with a fresh
 // profile (HOME and XDG directories of its own). close() ends all of them by
-// process id, whatever state the session is in.
-export async function spust() {
+// process id, whatever state the session is in. `pomer` is the device scale,
+// GTK's GDK_SCALE (a whole number), which setViewport cannot set here.
+export async function spust({ pomer = 1 } = {}) {
   const profil = mkdtempSync(join(tmpdir(), "sachy-webkit-"));
   const procesy = [];
   const prohlizec = {
-    nazev: "webkit", nemuze: NEMUZE, stranky: [], aktivni: null, pid: null,
+    nazev: "webkit", nemuze: NEMUZE, stranky: [], aktivni: null, pid: null, pomer,
     async close() {
       const zbyle = procesy.flatMap((p) => [...potomci(p.pid), p.pid]);
       if (prohlizec.driver) await Promise.race([prohlizec.driver.quit().catch(() => {}), cekej(5000)]);
@@ -356,6 +357,8 @@ export async function spust() {
       XDG_CONFIG_HOME: join(profil, "config"), XDG_CACHE_HOME: join(profil, "cache"),
       XDG_DATA_HOME: join(profil, "data"), XDG_RUNTIME_DIR: profil };
     delete prostredi.WAYLAND_DISPLAY;
+    delete prostredi.GDK_DPI_SCALE;
+    prostredi.GDK_SCALE = String(pomer);
     const ovladac = spawn(OVLADAC, [`--port=${port}`], { env: prostredi, stdio: ["ignore", "ignore", "pipe"] });
     procesy.unshift(ovladac);
     let hlaseni = "";
