@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 namespace {
 void (*prekresleni)() = nullptr;
 constexpr int NEJVETSI_STRANA = 8192;
 
-// The screen's size as SDL found it before the window opened: the size of
-// full screen, without a change of the screen's mode, and the most any
-// window is ever given.
+// The screen's size (the X server's, else SDL's before the first window): the
+// size of full screen, without a change of the screen's mode, and the most
+// any resizable window is given.
 int obrazovkaw = 0;
 int obrazovkah = 0;
 bool menitelne = false;
@@ -103,7 +102,7 @@ bool zpracujokno(const SDL_Event& udalost) {
         while (SDL_PeepEvents(&dalsi, 1, SDL_GETEVENT, SDL_VIDEORESIZEMASK) == 1) {
             posledni = dalsi;
         }
-        // A page sizes its canvas itself; a window full screen keeps the screen's size.
+        // A window full screen keeps the screen's size.
         if (celaobrazovka) {
             return true;
         }
