@@ -28,7 +28,11 @@ if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
     tar --null -T - -cf - | tar -xf - -C "$tmp/sachy")
 else
-  cp -a "$root/." "$tmp/sachy"
+  # No git (a tree unpacked from an archive, or git not installed): all but
+  # what .gitignore names, the build directories first among them.
+  tar -C "$root" --exclude=./.git --exclude='./build*' --exclude=./out --exclude=./.cache \
+    --exclude=node_modules --exclude=__pycache__ --exclude='*.swp' --exclude='e2e-*.png' \
+    -cf - . | tar -xf - -C "$tmp/sachy"
 fi
 
 cd "$tmp/sachy"
